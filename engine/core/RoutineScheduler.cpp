@@ -1,0 +1,166 @@
+#include "engine/core/RoutineScheduler.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+namespace {
+thread_local RoutineState* t_current = nullptr;
+}
+
+RoutineState::~RoutineState() {
+    if (handle) handle.destroy();
+}
+
+bool RoutineHandle::IsRunning() const { return _state && !_state->finished && !_state->stopped; }
+
+void RoutineHandle::Stop() const {
+    if (!_state || !Runtime::HasCurrent()) return;
+    Runtime::Current().Routines().Stop(*this);
+}
+
+void Routine::ChildAwaiter::await_suspend(Handle parent) {
+    const Object* owner = nullptr;
+    RoutineState* cur = RoutineScheduler::Current();
+    auto handle = Runtime::Current().Routines().Start(std::move(routine), nullptr);
+    if (cur && cur->hasOwner) {
+        // The child belongs to the parent's owner: it stops with it.
+        handle.State()->owner = cur->owner;
+        handle.State()->hasOwner = true;
+    }
+    (void)owner;
+    WaitCondition c = MakeWait(WaitCondition::Kind::Child);
+    c.child = handle.State();
+    parent.promise().wait = std::move(c);
+}
+
+RoutineState* RoutineScheduler::Current() { return t_current; }
+
+RoutineScheduler::~RoutineScheduler() { StopAll(); }
+
+RoutineHandle RoutineScheduler::Start(Routine routine, const Object* owner) {
+    if (!routine) return {};
+    auto s = std::make_shared<RoutineState>();
+    s->handle = routine.Release();
+    if (owner) {
+        s->owner = owner->LifeHandle();
+        s->hasOwner = true;
+    }
+    _routines.push_back(s);
+    Resume(*s);
+    return RoutineHandle(s);
+}
+
+void RoutineScheduler::Stop(const RoutineHandle& handle) {
+    auto& s = handle.State();
+    if (!s || s->finished) return;
+    s->stopped = true;
+    if (!s->running) Finish(*s);
+}
+
+void RoutineScheduler::StopAll() {
+    for (auto& s : _routines) {
+        s->stopped = true;
+        if (!s->running) Finish(*s);
+    }
+    _routines.clear();
+}
+
+void RoutineScheduler::Finish(RoutineState& s) {
+    s.finished = true;
+    if (s.handle) {
+        auto h = s.handle;
+        s.handle = nullptr;
+        h.destroy();
+    }
+}
+
+void RoutineScheduler::Resume(RoutineState& s) {
+    if (s.finished || !s.handle) return;
+    RoutineState* prev = t_current;
+    t_current = &s;
+    s.running = true;
+    ++_depth;
+    try {
+        s.handle.resume();
+    } catch (const std::exception& e) {
+        Log::Exception(e, "Routine");
+    }
+    --_depth;
+    s.running = false;
+    t_current = prev;
+    auto& p = s.handle.promise();
+    if (p.exception) {
+        try {
+            std::rethrow_exception(p.exception);
+        } catch (const std::exception& e) {
+            Log::Exception(e, "Routine");
+        } catch (...) {
+            Log::Exception("unknown exception", "Routine");
+        }
+        Finish(s);
+        return;
+    }
+    if (s.stopped || s.handle.done()) {
+        Finish(s);
+        return;
+    }
+    s.waitFrame = _frame;
+    switch (p.wait.kind) {
+        case WaitCondition::Kind::Seconds: s.waitUntil = _time + p.wait.seconds; break;
+        case WaitCondition::Kind::Realtime: s.waitUntil = _unscaled + p.wait.seconds; break;
+        default: break;
+    }
+}
+
+bool RoutineScheduler::Ready(RoutineState& s) const {
+    if (_frame <= s.waitFrame) return false;
+    auto& w = s.handle.promise().wait;
+    switch (w.kind) {
+        case WaitCondition::Kind::NextFrame: return true;
+        case WaitCondition::Kind::Seconds: return _time >= s.waitUntil;
+        case WaitCondition::Kind::Realtime: return _unscaled >= s.waitUntil;
+        case WaitCondition::Kind::Until:
+        case WaitCondition::Kind::While: {
+            bool v = true;
+            try {
+                v = w.predicate ? w.predicate() : true;
+            } catch (const std::exception& e) {
+                Log::Exception(e, "Routine -> WaitUntil");
+                return true;
+            }
+            return w.kind == WaitCondition::Kind::Until ? v : !v;
+        }
+        case WaitCondition::Kind::Operation: return !w.operation || w.operation->isDone();
+        case WaitCondition::Kind::Child: return !w.child || w.child->finished || w.child->stopped;
+    }
+    return true;
+}
+
+void RoutineScheduler::Tick(uint64_t frame, double time, double unscaledTime) {
+    _frame = frame;
+    _time = time;
+    _unscaled = unscaledTime;
+    const size_t n = _routines.size();
+    for (size_t i = 0; i < n && i < _routines.size(); ++i) {
+        auto s = _routines[i];  // keeps it alive while it runs
+        if (s->finished) continue;
+        if (s->hasOwner && (!s->owner || !*s->owner)) {
+            s->stopped = true;
+            Finish(*s);
+            continue;
+        }
+        if (Ready(*s)) Resume(*s);
+    }
+    std::erase_if(_routines, [](const std::shared_ptr<RoutineState>& s) { return s->finished; });
+}
+
+size_t RoutineScheduler::RunningCount() const {
+    size_t n = 0;
+    for (auto& s : _routines)
+        if (!s->finished) ++n;
+    return n;
+}
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#include "platform/device/PlatformInfo.h"
+
+namespace platform {
+std::string PlatformName() { return "desktop"; }
+}
