@@ -16,7 +16,9 @@ TEST(DeveloperSwitches, BooleansShareKeysButOnlyDevPropertiesLoadsThemAtNextStar
     auto dir = testing_support::MakeTempDir();
     std::unique_ptr<engine::IPrefsStore> carried;
     {
-        testing_support::TestRuntime rt({.dataDir = dir});
+        testing_support::TestRuntimeOptions opts;
+        opts.dataDir = dir;
+        testing_support::TestRuntime rt(opts);
         DebugProperties::UnlimCoins().SetValue(true);
         DevProperties::DevAnalytics().SetValue(EDevAnalytics::ENABLE);
         EXPECT_EQ(rt.runtime().Prefs().GetInt("UnlimCoins", -1), 1);
@@ -26,7 +28,9 @@ TEST(DeveloperSwitches, BooleansShareKeysButOnlyDevPropertiesLoadsThemAtNextStar
         mem->SetInt("UnlimCoins", rt.runtime().Prefs().GetInt("UnlimCoins", 0));
         carried = std::move(mem);
     }
-    testing_support::TestRuntime rt2({.dataDir = dir});
+    testing_support::TestRuntimeOptions opts2;
+    opts2.dataDir = dir;
+    testing_support::TestRuntime rt2(opts2);
     rt2.runtime().SetPrefs(std::move(carried));
     EXPECT_FALSE(DebugProperties::UnlimCoins().Value());
     EXPECT_TRUE(DevProperties::UnlimCoins().Value());
