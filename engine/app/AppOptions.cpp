@@ -19,6 +19,8 @@ AppOptionsParse AppOptionsParser::Parse(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) -> bool {
             if (i + 1 >= args.size()) return false;
+            // "--seed --headless" forgot the value; it did not mean a seed named "--headless".
+            if (args[i + 1].size() > 2 && args[i + 1].rfind("--", 0) == 0) return false;
             out = args[++i];
             return true;
         };

@@ -54,6 +54,7 @@ TEST(AppOptions, BadArgumentsEndWithCodeTwo) {
         {{"extra"}, "unexpected argument 'extra'"},
         {{"--headless", "--dt"}, "'--dt' needs a value"},
         {{"--script"}, "'--script' needs a value"},
+        {{"--seed", "--headless"}, "'--seed' needs a value"},
         {{"--data-dir", ""}, "'--data-dir' needs a value"},
         {{"--dt", "abc"}, "'abc' is not a number"},
         {{"--dt", "0.5s"}, "'0.5s' is not a number"},
