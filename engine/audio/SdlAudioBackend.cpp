@@ -99,16 +99,17 @@ int SdlAudioBackend::StartVoice(const AudioClip& clip, const VoiceStart& start) 
     if (!_device) return 0;
     auto data = std::dynamic_pointer_cast<ChunkData>(clip.backendData());
     if (!data || !data->chunk) return 0;  // a silent clip made by code
-    const int channel = FreeChannel();
-    if (channel < 0) {
-        Log::Warning("SdlAudioBackend -> StartVoice -> every one of {0} channels is busy", kMaxChannels);
-        return 0;
-    }
     const Mix_Chunk* src = data->chunk;
     const int frameBytes = _device->FrameBytes();
     const int64_t frames = frameBytes > 0 ? src->alen / frameBytes : 0;
     const int64_t first = std::clamp<int64_t>(static_cast<int64_t>(start.offset * _device->frequency), 0, frames);
     const float pitch = start.pitch > 0.f ? start.pitch : 1.f;
+    if (first >= frames) return 0;  // nothing left to hear
+    const int channel = FreeChannel();
+    if (channel < 0) {
+        Log::Warning("SdlAudioBackend -> StartVoice -> every one of {0} channels is busy", kMaxChannels);
+        return 0;
+    }
     const bool resample = std::fabs(pitch - 1.f) > 1e-4f && _device->format == AUDIO_S16SYS;
 
     Voice v;
@@ -117,8 +118,8 @@ int SdlAudioBackend::StartVoice(const AudioClip& clip, const VoiceStart& start) 
     if (resample) {
         const int ch = _device->channels;
         const auto* in = reinterpret_cast<const int16_t*>(src->abuf);
-        const int64_t outFrames = static_cast<int64_t>(static_cast<double>(frames - first) / pitch);
-        v.buffer.resize(static_cast<size_t>(std::max<int64_t>(outFrames, 1) * frameBytes));
+        const int64_t outFrames = std::max<int64_t>(1, static_cast<int64_t>(static_cast<double>(frames - first) / pitch));
+        v.buffer.resize(static_cast<size_t>(outFrames * frameBytes));
         auto* out = reinterpret_cast<int16_t*>(v.buffer.data());
         for (int64_t i = 0; i < outFrames; ++i) {
             const double at = static_cast<double>(first) + static_cast<double>(i) * pitch;
