@@ -32,15 +32,12 @@ bool IsFileFault(int rc, bool fileExisted) {
     switch (rc & 0xff) {
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
-        case SQLITE_FORMAT:
-            return true;
+        case SQLITE_FORMAT: return true;
         case SQLITE_CANTOPEN:
         case SQLITE_PERM:
         case SQLITE_READONLY:
-        case SQLITE_AUTH:
-            return fileExisted;
-        default:
-            return false;
+        case SQLITE_AUTH: return fileExisted;
+        default: return false;
     }
 }
 
@@ -129,9 +126,8 @@ bool SqlitePrefsStore::Prepare(std::string* error) {
            make(_upsert,
                 "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
                 "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value") &&
-           make(_exists, "SELECT 1 FROM prefs WHERE key = ?1") &&
-           make(_delete, "DELETE FROM prefs WHERE key = ?1") && make(_deleteAll, "DELETE FROM prefs") &&
-           make(_keys, "SELECT key FROM prefs ORDER BY key");
+           make(_exists, "SELECT 1 FROM prefs WHERE key = ?1") && make(_delete, "DELETE FROM prefs WHERE key = ?1") &&
+           make(_deleteAll, "DELETE FROM prefs") && make(_keys, "SELECT key FROM prefs ORDER BY key");
 }
 
 SqlitePrefsStore::OpenResult SqlitePrefsStore::TryOpen(const std::string& path) {
@@ -179,7 +175,8 @@ SqlitePrefsStore::OpenResult SqlitePrefsStore::TryOpen(const std::string& path) 
     rc = run("PRAGMA quick_check", [&](sqlite3_stmt* st) { problems.emplace_back(ColumnText(st, 0)); });
     if (rc != SQLITE_OK) return fail(rc, lastError);
     if (problems.empty() || problems.front() != "ok")
-        return fail(SQLITE_CORRUPT, problems.empty() ? std::string("integrity check gave no answer") : problems.front());
+        return fail(SQLITE_CORRUPT,
+                    problems.empty() ? std::string("integrity check gave no answer") : problems.front());
     if (sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY, "the file cannot be written");
 
     // A prefs table of another form (another program's file) is not ours to change.
@@ -201,8 +198,8 @@ SqlitePrefsStore::OpenResult SqlitePrefsStore::TryOpen(const std::string& path) 
 
     if (journal != "wal") {
         // No WAL on this file system: a rollback journal synced on every commit keeps the same promise.
-        Log::Warning("SqlitePrefsStore -> Open -> '{0}' cannot use a WAL journal ('{1}'), syncing every write",
-                     path, journal);
+        Log::Warning("SqlitePrefsStore -> Open -> '{0}' cannot use a WAL journal ('{1}'), syncing every write", path,
+                     journal);
         rc = run("PRAGMA synchronous=FULL", ignore);
     } else {
         rc = run("PRAGMA synchronous=NORMAL", ignore);
@@ -224,9 +221,10 @@ SqlitePrefsStore::OpenResult SqlitePrefsStore::TryOpen(const std::string& path) 
 
 std::unique_ptr<IPrefsStore> SqlitePrefsStore::OpenOrFallback(const std::string& dataDir) {
     auto inMemory = [](const std::string& where, const std::string& why) -> std::unique_ptr<IPrefsStore> {
-        Log::Error("SqlitePrefsStore -> OpenOrFallback -> cannot open prefs at '{0}': {1}; prefs are kept in "
-                   "memory for this run only",
-                   where, why);
+        Log::Error(
+            "SqlitePrefsStore -> OpenOrFallback -> cannot open prefs at '{0}': {1}; prefs are kept in "
+            "memory for this run only",
+            where, why);
         return std::make_unique<MemoryPrefsStore>();
     };
     if (dataDir.empty()) return inMemory(dataDir, "no data folder given");
@@ -250,12 +248,13 @@ std::unique_ptr<IPrefsStore> SqlitePrefsStore::OpenOrFallback(const std::string&
     for (const char* side : {"-wal", "-shm", "-journal"}) {
         std::string sideError;
         if (!MoveIfPresent(path.string() + side, aside.string() + side, &sideError))
-            return inMemory(path.string(),
-                            fmt::format("{0}; its '{1}' file cannot be moved aside ({2})", first.reason, side, sideError));
+            return inMemory(path.string(), fmt::format("{0}; its '{1}' file cannot be moved aside ({2})", first.reason,
+                                                       side, sideError));
     }
-    Log::Error("SqlitePrefsStore -> OpenOrFallback -> prefs database '{0}' cannot be used ({1}); kept as '{2}', "
-               "starting with empty prefs",
-               path.string(), first.reason, aside.string());
+    Log::Error(
+        "SqlitePrefsStore -> OpenOrFallback -> prefs database '{0}' cannot be used ({1}); kept as '{2}', "
+        "starting with empty prefs",
+        path.string(), first.reason, aside.string());
 
     auto fresh = TryOpen(path.string());
     if (fresh.status == OpenStatus::Opened) return std::move(fresh.store);
@@ -347,9 +346,8 @@ void SqlitePrefsStore::SetFloat(std::string_view key, float value) {
 }
 
 void SqlitePrefsStore::SetString(std::string_view key, std::string_view value) {
-    Write("SetString", key, kKindString, [&](sqlite3_stmt* s) {
-        sqlite3_bind_text64(s, 3, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
-    });
+    Write("SetString", key, kKindString,
+          [&](sqlite3_stmt* s) { sqlite3_bind_text64(s, 3, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8); });
 }
 
 bool SqlitePrefsStore::HasKey(std::string_view key) {

@@ -27,16 +27,21 @@ std::string KeyOf(int32_t i) {
     if (IsCounter(i)) return "counter";
     return (i % 2 == 0 ? "n" : "s") + std::to_string(i);
 }
-std::string TextOf(int32_t i) { return std::to_string(i) + ":" + std::string(static_cast<size_t>(i * 37 % 3000), 'a' + i % 26); }
+std::string TextOf(int32_t i) {
+    return std::to_string(i) + ":" + std::string(static_cast<size_t>(i * 37 % 3000), 'a' + i % 26);
+}
 
 [[noreturn]] void RunWriter(const std::string& dir, int reportFd) {
     engine::Log::SetConsoleEnabled(false);
     auto store = SqlitePrefsStore::OpenOrFallback(dir);
     if (!dynamic_cast<SqlitePrefsStore*>(store.get())) _exit(3);
     for (int32_t i = 0;; ++i) {
-        if (IsCounter(i)) store->SetInt("counter", i);
-        else if (i % 2 == 0) store->SetInt(KeyOf(i), i);
-        else store->SetString(KeyOf(i), TextOf(i));
+        if (IsCounter(i))
+            store->SetInt("counter", i);
+        else if (i % 2 == 0)
+            store->SetInt(KeyOf(i), i);
+        else
+            store->SetString(KeyOf(i), TextOf(i));
         if (write(reportFd, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(4);
         if (i % 50 == 49) store->Save();  // a kill may also land inside a checkpoint
     }

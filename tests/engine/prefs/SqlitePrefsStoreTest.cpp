@@ -1,5 +1,3 @@
-#include "engine/prefs/SqlitePrefsStore.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -12,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/SqlitePrefsStore.h"
 #include "support/TestRuntime.h"
 
 namespace fs = std::filesystem;
@@ -103,8 +102,8 @@ TEST_F(SqlitePrefsStoreTest, ValuesSurviveReopenWithTheirKinds) {
     EXPECT_EQ(s->KindOf("_last_idle_time"), PrefKind::Float);
     EXPECT_EQ(s->KindOf("_game_save_data"), PrefKind::String);
     EXPECT_EQ(s->KindOf("_missing"), std::nullopt);
-    EXPECT_EQ(s->Keys(), (std::vector<std::string>{"_coins", "_empty", "_game_save_data", "_gems",
-                                                   "_last_idle_time", "_nul", "_tiny", "en_loc3"}));
+    EXPECT_EQ(s->Keys(), (std::vector<std::string>{"_coins", "_empty", "_game_save_data", "_gems", "_last_idle_time",
+                                                   "_nul", "_tiny", "en_loc3"}));
     EXPECT_EQ(logs.CountLevel(engine::LogLevel::Error), 0);
 }
 
@@ -274,26 +273,26 @@ void MakeBigDatabase(const fs::path& db) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SqlitePrefsStoreBadFileTest,
-    ::testing::Values(
-        BadFile{"garbage",
-                [](const fs::path& db) {
-                    std::string bytes;
-                    for (int i = 0; i < 8192; ++i) bytes += static_cast<char>((i * 131 + 7) & 0xff);
-                    WriteFile(db, bytes);
-                }},
-        BadFile{"text", [](const fs::path& db) { WriteFile(db, "{\"coins\": 10}\n"); }},
-        BadFile{"truncated_header",
-                [](const fs::path& db) {
-                    MakeBigDatabase(db);
-                    fs::resize_file(db, 60);
-                }},
-        BadFile{"truncated_half",
-                [](const fs::path& db) {
-                    MakeBigDatabase(db);
-                    fs::resize_file(db, fs::file_size(db) / 2);
-                }},
-        BadFile{"wrong_table", [](const fs::path& db) { Shell(db, "CREATE TABLE prefs(name TEXT, data BLOB);"); }},
-        BadFile{"folder_in_the_way", [](const fs::path& db) { fs::create_directories(db / "inside"); }}),
+    ::testing::Values(BadFile{"garbage",
+                              [](const fs::path& db) {
+                                  std::string bytes;
+                                  for (int i = 0; i < 8192; ++i) bytes += static_cast<char>((i * 131 + 7) & 0xff);
+                                  WriteFile(db, bytes);
+                              }},
+                      BadFile{"text", [](const fs::path& db) { WriteFile(db, "{\"coins\": 10}\n"); }},
+                      BadFile{"truncated_header",
+                              [](const fs::path& db) {
+                                  MakeBigDatabase(db);
+                                  fs::resize_file(db, 60);
+                              }},
+                      BadFile{"truncated_half",
+                              [](const fs::path& db) {
+                                  MakeBigDatabase(db);
+                                  fs::resize_file(db, fs::file_size(db) / 2);
+                              }},
+                      BadFile{"wrong_table",
+                              [](const fs::path& db) { Shell(db, "CREATE TABLE prefs(name TEXT, data BLOB);"); }},
+                      BadFile{"folder_in_the_way", [](const fs::path& db) { fs::create_directories(db / "inside"); }}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 TEST_F(SqlitePrefsStoreTest, StaleJournalMovesAsideWithItsDatabase) {
@@ -342,7 +341,10 @@ TEST_F(SqlitePrefsStoreTest, MakesMissingFolders) {
 
 TEST_F(SqlitePrefsStoreTest, UnreadableFileIsKeptAside) {
     if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
-    { auto s = Open(); s->SetInt("_coins", 1); }
+    {
+        auto s = Open();
+        s->SetInt("_coins", 1);
+    }
     fs::permissions(DbPath(), fs::perms::none);
     auto s = Open();
     EXPECT_TRUE(IsSqlite(s));
