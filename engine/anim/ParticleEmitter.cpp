@@ -67,7 +67,7 @@ bool ParticleEmitter::isPlaying() const {
     return _state == State::Playing || (_state == State::Finishing && !_stopCalled);
 }
 
-void ParticleEmitter::Emit(int count) { EmitParticles(count); }
+void ParticleEmitter::Emit(int count) { EmitParticles(count, 0, 0); }
 
 int ParticleEmitter::GetParticles(std::span<Particle> out) const {
     size_t n = std::min(out.size(), _particles.size());
@@ -86,7 +86,9 @@ float ParticleEmitter::Pick(const ParticleRange& r) {
     return Runtime::Current().Rand().Range(r.min, r.max);
 }
 
-void ParticleEmitter::EmitParticles(int count) {
+// The i-th new particle was born `firstAge - i * spacing` seconds before the end of the frame and
+// has lived that long already.
+void ParticleEmitter::EmitParticles(int count, double firstAge, double spacing) {
     if (count <= 0) return;
     const size_t cap = static_cast<size_t>(std::max(0, maxParticles));
     Vector3 origin = simulationSpace == ParticleSimulationSpace::World && transform() ? transform()->position()
@@ -107,6 +109,13 @@ void ParticleEmitter::EmitParticles(int count) {
         p.remainingLifetime = p.startLifetime;
         p.startSize = Pick(startSize);
         p.startColor = startColor;
+        double age = std::max(0.0, firstAge - spacing * i);
+        if (age > 0) {
+            p.remainingLifetime -= static_cast<float>(age);
+            if (!(p.remainingLifetime > 0)) continue;
+            p.velocity += gravity * static_cast<float>(age);
+            p.position += p.velocity * static_cast<float>(age);
+        }
         _particles.push_back(p);
     }
 }
@@ -139,17 +148,19 @@ void ParticleEmitter::EmitFor(double dt) {
         const double t1 = _time + dt;
         const double end = std::min(t1, cycle);
         if (rateOverTime > 0 && end > t0) {
+            double carry = _rateCarry;
             _rateCarry += (end - t0) * rateOverTime;
             int n = static_cast<int>(std::floor(_rateCarry));
             _rateCarry -= n;
-            EmitParticles(n);
+            double spacing = 1.0 / rateOverTime;
+            EmitParticles(n, t1 - (t0 + (1 - carry) * spacing), spacing);
         }
         for (auto& b : bursts) {
             double interval = std::max(static_cast<double>(b.repeatInterval), kMinInterval);
             for (int c = 0; c < b.cycleCount; ++c) {
                 double at = b.time + c * interval;
                 if (at > cycle) break;
-                if ((_cycleFresh ? at >= t0 : at > t0) && at <= end) EmitParticles(b.count);
+                if ((_cycleFresh ? at >= t0 : at > t0) && at <= end) EmitParticles(b.count, t1 - at, 0);
             }
         }
         _cycleFresh = false;
@@ -162,10 +173,11 @@ void ParticleEmitter::EmitFor(double dt) {
             _state = State::Finishing;
             return;
         }
+        // The next cycle starts now; its bursts at 0 are due in this frame too.
         dt = t1 - cycle;
         _time = 0;
         _cycleFresh = true;
-        if (cycle <= 0 || dt <= 0) return;  // a cycle of no length runs once a frame
+        if (cycle <= 0) return;  // a cycle of no length runs once a frame
     }
 }
 

@@ -108,7 +108,7 @@ private:
     enum class State { Stopped, Playing, Finishing };
     void Simulate(double dt);
     void EmitFor(double dt);
-    void EmitParticles(int count);
+    void EmitParticles(int count, double firstAge, double spacing);
     float Pick(const ParticleRange& r);
 
     std::vector<Particle> _particles;
