@@ -1,6 +1,7 @@
 #pragma once
-// Converter for an enumeration member that its document keeps as a number ("ot": 2), not a name.
-// Reading also takes a member name, so either spelling loads.
+// Converter for an enumeration member that its document keeps as a number ("ot": 2), not a name;
+// also for an optional one and a list of them. Reading also takes a member name, so either
+// spelling loads.
 #include <type_traits>
 
 #include "engine/json/JsonValue.h"
@@ -18,6 +19,21 @@ struct JsonEnumAsNumber {
             typename E::value_type inner{};
             ReadJson(j, inner, options);
             v = inner;
+        } else if constexpr (JsonSequenceType<E>) {
+            v.clear();
+            if (j.is_null()) return;
+            if (!j.is_array()) throw JsonValue::Mismatch("an array", j);
+            size_t index = 0;
+            for (const auto& item : j) {
+                typename E::value_type value{};
+                try {
+                    ReadJson(item, value, options);
+                } catch (const JsonError& e) {
+                    throw e.AtIndex(index);
+                }
+                v.push_back(value);
+                ++index;
+            }
         } else {
             static_assert(std::is_enum_v<E>, "JsonEnumAsNumber is for enumeration members");
             JsonValue::Read(j, v, options);
@@ -31,6 +47,13 @@ struct JsonEnumAsNumber {
                 WriteJson(j, *v, options);
             else
                 j = nullptr;
+        } else if constexpr (JsonSequenceType<E>) {
+            j = J::array();
+            for (const auto& item : v) {
+                J out;
+                WriteJson(out, item, options);
+                j.push_back(std::move(out));
+            }
         } else {
             static_assert(std::is_enum_v<E>, "JsonEnumAsNumber is for enumeration members");
             j = static_cast<std::underlying_type_t<E>>(v);

@@ -62,6 +62,7 @@ struct Field {
     std::map<EKind, int> Wallet;
     std::optional<Item> Spare;
     double Ratio = 0.5;
+    std::vector<EOrigin> Origins;
 
     static auto JsonFields() {
         return std::tuple{
@@ -70,6 +71,7 @@ struct Field {
             JsonField("w", &Field::Wallet),
             JsonField("s", &Field::Spare).OmitNull(),
             JsonField("x", &Field::Ratio),
+            JsonField("os", &Field::Origins).With(engine::JsonEnumAsNumber{}),
         };
     }
 };
@@ -180,8 +182,10 @@ TEST(Json, ReadFillsPresentMembersAndKeepsDeclaredDefaults) {
     field.Counters = {{"b", 2}, {"a", 1}};
     field.Wallet = {{EKind::COINS, 10}, {EKind::ENERGY, 3}};
     field.Spare = Item{};
+    field.Origins = {EOrigin::merge, EOrigin::none};
     std::string text = Write(field);
     EXPECT_NE(text.find(R"("w":{"COINS":10,"ENERGY":3})"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("os":[2,0])"), std::string::npos) << text;
     Field back;
     ASSERT_TRUE(Json::TryRead(text, back, error)) << error;
     EXPECT_EQ(Write(back), text);
@@ -226,6 +230,7 @@ TEST(Json, WrongTypesFailTheReadWithThePathAndLeaveTheResult) {
         {R"({"o":{}})", "o"},                           // an object for a list
         {R"({"w":{"RUBY":1}})", "w"},                   // a map key naming no member
         {R"({"s":[]})", "s"},                           // a list for a record
+        {R"({"os":[1,"x"]})", "os[1]"},                 // a bad item in a list kept as numbers
     };
     for (const Case& c : cases) {
         Field field;
