@@ -17,7 +17,6 @@ struct TextEngine::Atom {
     int px = 0;
     bool bold = false;
     std::optional<Color> color;
-    float width = 0;
 };
 
 namespace {
@@ -101,15 +100,11 @@ std::shared_ptr<TextLayout> TextEngine::Build(const std::string& text, const Tex
             flushSpaces();
         }
     }
-    for (Atom& a : atoms) {
-        if (a.kind == Atom::Emoji) a.width = _fonts.EmojiWidth(a.text, a.px);
-        else if (a.kind != Atom::Break) a.width = _fonts.TextWidth(a.text, a.px, a.bold);
-    }
 
-    // Greedy lines. Spaces where a line wraps are dropped; a word longer than a line is cut.
+    // Greedy lines. Spaces where a line wraps are dropped; a word longer than a line is cut. Widths are
+    // measured on the joined text, as it will be drawn (run widths do not add up exactly).
     const float limit = maxWidth > 0 ? maxWidth + 0.01f : std::numeric_limits<float>::infinity();
     std::vector<std::vector<Atom>> lines(1);
-    float lineWidth = 0;
     bool afterWrap = false;
     auto hasContent = [](const std::vector<Atom>& line) {
         for (const Atom& a : line)
@@ -118,7 +113,6 @@ std::shared_ptr<TextLayout> TextEngine::Build(const std::string& text, const Tex
     };
     auto newLine = [&](bool wrapped) {
         lines.emplace_back();
-        lineWidth = 0;
         afterWrap = wrapped;
     };
     for (Atom& a : atoms) {
@@ -128,38 +122,32 @@ std::shared_ptr<TextLayout> TextEngine::Build(const std::string& text, const Tex
         }
         if (a.kind == Atom::Space) {
             if (afterWrap && !hasContent(lines.back())) continue;
-            lineWidth += a.width;
             lines.back().push_back(std::move(a));
             continue;
         }
-        if (lineWidth + a.width > limit && hasContent(lines.back())) newLine(true);
-        if (afterWrap && !hasContent(lines.back())) {
-            lines.back().clear();
-            lineWidth = 0;
-        }
-        if (a.kind == Atom::Word && a.width > limit) {
+        if (hasContent(lines.back()) && WidthOf(lines.back(), &a) > limit) newLine(true);
+        if (afterWrap && !hasContent(lines.back())) lines.back().clear();
+        if (a.kind == Atom::Word && WidthOf(lines.back(), &a) > limit) {
             // Cut by code points: each piece as long as fits (at least one code point).
             std::string rest = a.text;
             while (!rest.empty()) {
-                size_t cut = 0, at = 0;
-                while (at < rest.size()) {
-                    size_t next = at;
-                    TextSegmenter::Next(rest, next);
-                    if (cut > 0 && lineWidth + _fonts.TextWidth(rest.substr(0, next), a.px, a.bold) > limit) break;
-                    cut = at = next;
-                }
                 Atom piece = a;
+                size_t cut = 0;
+                while (cut < rest.size()) {
+                    size_t next = cut;
+                    TextSegmenter::Next(rest, next);
+                    piece.text = rest.substr(0, next);
+                    if (cut > 0 && WidthOf(lines.back(), &piece) > limit) break;
+                    cut = next;
+                }
                 piece.text = rest.substr(0, cut);
-                piece.width = _fonts.TextWidth(piece.text, a.px, a.bold);
                 rest.erase(0, cut);
-                lineWidth += piece.width;
                 lines.back().push_back(std::move(piece));
                 if (!rest.empty()) newLine(true);
             }
             afterWrap = false;
             continue;
         }
-        lineWidth += a.width;
         lines.back().push_back(std::move(a));
         afterWrap = false;
     }
@@ -175,6 +163,34 @@ std::shared_ptr<TextLayout> TextEngine::Build(const std::string& text, const Tex
     const TextLine& last = layout->lines.back();
     layout->size.y = last.y + last.height;
     return layout;
+}
+
+float TextEngine::WidthOf(const std::vector<Atom>& atoms, const Atom* extra) {
+    // Runs of one style, measured whole; trailing spaces do not count.
+    size_t count = atoms.size() + (extra ? 1 : 0);
+    auto at = [&](size_t i) -> const Atom& { return i < atoms.size() ? atoms[i] : *extra; };
+    while (count > 0 && at(count - 1).kind == Atom::Space) --count;
+    float width = 0;
+    std::string run;
+    const Atom* style = nullptr;
+    auto flush = [&] {
+        if (style && !run.empty())
+            width += style->kind == Atom::Emoji ? _fonts.EmojiWidth(run, style->px)
+                                                : _fonts.TextWidth(run, style->px, style->bold);
+        run.clear();
+    };
+    for (size_t i = 0; i < count; ++i) {
+        const Atom& a = at(i);
+        const bool emoji = a.kind == Atom::Emoji;
+        if (!style || (style->kind == Atom::Emoji) != emoji || style->px != a.px || style->bold != a.bold ||
+            style->color != a.color) {
+            flush();
+            style = &a;
+        }
+        run += a.text;
+    }
+    flush();
+    return width;
 }
 
 TextLine TextEngine::MakeLine(std::vector<Atom>& atoms, int basePx, bool baseBold) {

@@ -57,6 +57,7 @@ private:
     struct Atom;
     std::shared_ptr<TextLayout> Build(const std::string& text, const TextStyle& style, float maxWidth);
     TextLine MakeLine(std::vector<Atom>& atoms, int basePx, bool baseBold);
+    float WidthOf(const std::vector<Atom>& atoms, const Atom* extra);
 
     FontSet _fonts;
     ImageCache _images{48u << 20};
