@@ -20,6 +20,7 @@ SdlDevice::~SdlDevice() {
 
 void SdlDevice::Begin(int, int, const Color& clear) {
     ++_frame;
+    _hasClip = false;
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a));
@@ -27,10 +28,12 @@ void SdlDevice::Begin(int, int, const Color& clear) {
 }
 
 void SdlDevice::SetClip(const PixelRect* clip) {
+    _hasClip = clip != nullptr;
     if (!clip) {
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
     }
+    _clip = *clip;
     // SDL reads an empty clip rect as "no clip": keep a one-pixel clip off screen instead.
     SDL_Rect r{clip->x, clip->y, clip->w, clip->h};
     if (clip->empty()) r = SDL_Rect{-10, -10, 1, 1};
@@ -83,6 +86,26 @@ void SdlDevice::DrawImage(const std::shared_ptr<const Image>& image, const Pixel
             const SDL_Rect d{snapped.x, snapped.y, snapped.w, snapped.h};
             SDL_RenderCopy(_renderer, texture, &s, &d);
             return;
+        }
+        // A stretched copy that the clip cuts is cut here: SDL's software renderer rounds the cut source
+        // of a thin slice (one pixel stretched across a panel) down to nothing and draws no pixels.
+        if (_hasClip) {
+            const PixelRect visible = PixelRect::Intersect(snapped, _clip);
+            if (visible.empty()) return;
+            if (!(visible == snapped)) {
+                const float sx = src.w / dst.width, sy = src.h / dst.height;
+                const int x0 = static_cast<int>(std::floor(src.x + (visible.x - dst.x) * sx));
+                const int y0 = static_cast<int>(std::floor(src.y + (visible.y - dst.y) * sy));
+                const int x1 = static_cast<int>(std::ceil(src.x + (visible.right() - dst.x) * sx));
+                const int y1 = static_cast<int>(std::ceil(src.y + (visible.bottom() - dst.y) * sy));
+                const SDL_Rect cut{std::max(x0, src.x), std::max(y0, src.y),
+                                   std::min(x1, src.right()) - std::max(x0, src.x),
+                                   std::min(y1, src.bottom()) - std::max(y0, src.y)};
+                if (cut.w <= 0 || cut.h <= 0) return;
+                const SDL_Rect d{visible.x, visible.y, visible.w, visible.h};
+                SDL_RenderCopy(_renderer, texture, &cut, &d);
+                return;
+            }
         }
         const SDL_FRect d{dst.x, dst.y, dst.width, dst.height};
         SDL_RenderCopyF(_renderer, texture, &s, &d);

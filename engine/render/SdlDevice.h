@@ -39,6 +39,8 @@ private:
     SDL_Renderer* _renderer;
     std::unordered_map<const Image*, Entry> _textures;
     uint64_t _frame = 0;
+    bool _hasClip = false;
+    PixelRect _clip;
 };
 
 }  // namespace engine
