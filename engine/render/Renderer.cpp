@@ -21,6 +21,15 @@ ShapeStyle Scaled(ShapeStyle s, float scale) {
 
 float Quantised(float v, float step) { return std::round(v / step) * step; }
 
+// Positions beyond any screen, or not numbers at all, come from a broken layout: skip them.
+bool Sane(const DrawCommand& c) {
+    constexpr float kFar = 1e6f;
+    for (float v : {c.rect.x, c.rect.y, c.rect.width, c.rect.height, c.rotation, c.radius})
+        if (!std::isfinite(v) || std::fabs(v) > kFar) return false;
+    return std::isfinite(c.style.fontSize) && std::isfinite(c.style.lineSpacing) && std::isfinite(c.style.sizeScale) &&
+           std::isfinite(c.fillAmount);
+}
+
 // Keeps the part of `image` that a radial fill of `amount` shows, clockwise from `origin`, with a one
 // pixel soft edge along both cuts.
 std::shared_ptr<Image> RadialMask(const Image& image, FillMethod method, int origin, float amount) {
@@ -121,6 +130,8 @@ void Renderer::Render(const DrawList& list, IRenderDevice& device, int width, in
         height = static_cast<int>(std::lround(list.screenSize.y));
     }
     device.Begin(width, height, list.clearColor);
+    _frameWidth = width;
+    _frameHeight = height;
     Draw(list, device);
     device.End();
 }
@@ -129,10 +140,18 @@ void Renderer::ApplyClip(IRenderDevice& device) { device.SetClip(_clips.empty() 
 
 void Renderer::Draw(const DrawList& list, IRenderDevice& device) {
     EnsureReady();
-    _scale = ReferenceScale(list.screenSize.x, list.screenSize.y);
+    // Lengths in the catalogue follow the screen the list was laid out for, else the frame's.
+    _scale = list.screenSize.x >= 1 && list.screenSize.y >= 1
+                 ? ReferenceScale(list.screenSize.x, list.screenSize.y)
+                 : ReferenceScale(static_cast<float>(_frameWidth), static_cast<float>(_frameHeight));
     _clips.clear();
     device.SetClip(nullptr);
     for (const DrawCommand& c : list.commands) {
+        if (!Sane(c)) {
+            if (!_reportedInsane) Log::Error("Renderer -> Draw -> skipping a command with an unusable rect or value");
+            _reportedInsane = true;
+            continue;
+        }
         switch (c.kind) {
             case DrawKind::Rect: DrawRect(c, device); break;
             case DrawKind::Sprite: DrawSprite(c, device); break;

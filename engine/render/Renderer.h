@@ -59,6 +59,8 @@ private:
     ImageCache _sprites{64u << 20};
     std::vector<PixelRect> _clips;
     float _scale = 0.5f;
+    int _frameWidth = 540, _frameHeight = 960;
+    bool _reportedInsane = false;
 };
 
 // Puts the renderer's text measurer into runtime.Service<engine::TextMeasurerService>() so layout measures

@@ -16,14 +16,17 @@ inline uint32_t Tint(uint32_t p, uint32_t t) {
                        Mul8(Image::A(p), Image::A(t)));
 }
 
-// Premultiplied "over".
+// Premultiplied "over", two channels a multiply; rounds exactly as Mul8 does.
 inline uint32_t Over(uint32_t dst, uint32_t src) {
-    const uint32_t sa = Image::A(src);
+    const uint32_t sa = src >> 24;
     if (sa == 255) return src;
     if (sa == 0) return dst;
     const uint32_t ia = 255 - sa;
-    return Image::Pack(Image::R(src) + Mul8(Image::R(dst), ia), Image::G(src) + Mul8(Image::G(dst), ia),
-                       Image::B(src) + Mul8(Image::B(dst), ia), sa + Mul8(Image::A(dst), ia));
+    uint32_t rb = (dst & 0x00ff00ffu) * ia + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    uint32_t ga = ((dst >> 8) & 0x00ff00ffu) * ia + 0x00800080u;
+    ga = (ga + ((ga >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+    return src + rb + ga;
 }
 
 inline uint32_t Lerp8(uint32_t a, uint32_t b, uint32_t f) { return (a * (256 - f) + b * f + 128) >> 8; }
@@ -115,6 +118,29 @@ void SoftwareDevice::Stretch(const Image& image, const PixelRect& src, const Rec
     const PixelRect d = PixelRect::Intersect(PixelRect::Snap(dst), _clip);
     if (d.empty()) return;
     const float sx = static_cast<float>(src.w) / dst.width, sy = static_cast<float>(src.h) / dst.height;
+    auto columnU = [&](int x) { return static_cast<float>(src.x) + (static_cast<float>(x) + 0.5f - dst.x) * sx - 0.5f; };
+    auto rowV = [&](int y) { return static_cast<float>(src.y) + (static_cast<float>(y) + 0.5f - dst.y) * sy - 0.5f; };
+    // Slices of panels stretch a single row or column: sample it once and reuse it.
+    if (src.h == 1) {
+        _line.resize(static_cast<size_t>(d.w));
+        for (int x = d.x; x < d.right(); ++x)
+            _line[static_cast<size_t>(x - d.x)] = Tint(Sample(image, src, columnU(x), rowV(d.y), true), tint);
+        for (int y = d.y; y < d.bottom(); ++y) {
+            uint32_t* out = _target.row(y) + d.x;
+            for (int i = 0; i < d.w; ++i) out[i] = Over(out[i], _line[static_cast<size_t>(i)]);
+        }
+        return;
+    }
+    if (src.w == 1) {
+        for (int y = d.y; y < d.bottom(); ++y) {
+            const uint32_t p = Tint(Sample(image, src, columnU(d.x), rowV(y), true), tint);
+            uint32_t* out = _target.row(y) + d.x;
+            if ((p >> 24) == 255) std::fill(out, out + d.w, p);
+            else
+                for (int i = 0; i < d.w; ++i) out[i] = Over(out[i], p);
+        }
+        return;
+    }
     for (int y = d.y; y < d.bottom(); ++y) {
         const float v = static_cast<float>(src.y) + (static_cast<float>(y) + 0.5f - dst.y) * sy - 0.5f;
         uint32_t* out = _target.row(y);

@@ -1,6 +1,8 @@
 #pragma once
 // Draws into a picture in memory. Integer blending and fixed sampling rules, so one DrawList gives the
 // same pixels on every run: this is what screenshots and their tests use.
+#include <vector>
+
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
@@ -25,6 +27,7 @@ private:
 
     Image _target;
     PixelRect _clip;
+    std::vector<uint32_t> _line;
 };
 
 }  // namespace engine

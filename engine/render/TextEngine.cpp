@@ -26,8 +26,8 @@ constexpr size_t kMaxLayouts = 4096;
 TextEngine::TextEngine(const FontPaths& paths) : _fonts(paths) {}
 
 int TextEngine::PixelSize(float fontSize) {
-    if (!(fontSize >= 0.5f)) return 0;
-    return std::min(static_cast<int>(std::lround(fontSize)), FontSet::kMaxPixels);
+    if (!(fontSize >= 0.5f)) return 0;  // also not a number
+    return static_cast<int>(std::lround(std::min(fontSize, static_cast<float>(FontSet::kMaxPixels))));
 }
 
 Vector2 TextEngine::Measure(const std::string& text, const TextStyle& style, float maxWidth) {

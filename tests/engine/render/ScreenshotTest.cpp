@@ -98,8 +98,8 @@ DrawList Scene() {
     c.push_back(SpriteCmd("button_green", Rect(150, 632, 240, 84), ImageFill::Sliced));
     c.push_back(TextCmd("Play ▶", Rect(150, 632, 240, 76), 34, TextAnchor::MiddleCenter, Color::white(), true));
 
-    DrawCommand turned = SpriteCmd("coin", Rect(60, 790, 90, 90));
-    turned.rotation = 30;
+    DrawCommand turned = SpriteCmd("fruit_5", Rect(60, 790, 90, 90));
+    turned.rotation = 15;
     c.push_back(turned);
     DrawCommand radial = SpriteCmd("ring", Rect(190, 790, 90, 90), ImageFill::Filled, Color(1, 0.8f, 0.2f, 1));
     radial.fillMethod = FillMethod::Radial360;

@@ -1,6 +1,8 @@
 // The software back-end and the shared drawing code: blending, clips, slices, turns, fills, resampling.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ReferenceImage.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/Renderer.h"
@@ -173,6 +175,38 @@ TEST_F(DrawingTest, FilledSpritesShowTheirShare) {
     EXPECT_FALSE(lit(radial, 30, 30));
     EXPECT_FALSE(lit(filled(FillMethod::Radial360, 0, 0), 20, 20));
     EXPECT_TRUE(lit(filled(FillMethod::Radial90, 0, 1), 2, 2));
+}
+
+TEST_F(DrawingTest, BrokenCommandsDrawNothingAndAreLoggedOnce) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    std::vector<DrawCommand> bad;
+    for (Rect r : {Rect(nan, 0, 10, 10), Rect(0, 0, inf, 10), Rect(0, 0, -10, -10), Rect(0, 0, 1e9f, 1e9f)})
+        bad.push_back(Fill(r, Color::white()));
+    DrawCommand turned = Fill(Rect(0, 0, 10, 10), Color::white());
+    turned.rotation = nan;
+    bad.push_back(turned);
+    DrawCommand text;
+    text.kind = DrawKind::Text;
+    text.text = "x";
+    text.rect = Rect(0, 0, 10, 10);
+    for (float size : {nan, -5.f, 0.f}) {
+        text.style.fontSize = size;
+        bad.push_back(text);
+    }
+    DrawCommand radial;
+    radial.kind = DrawKind::Sprite;
+    radial.sprite = "white";
+    radial.rect = Rect(0, 0, 10, 10);
+    radial.fill = ImageFill::Filled;
+    radial.fillMethod = FillMethod::Radial360;
+    radial.fillAmount = nan;
+    bad.push_back(radial);
+    auto image = RenderToImage(Frame(20, 20, bad));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->at(5, 5), kBlack);
+    EXPECT_EQ(rt->logs().Count("skipping a command"), 1);
+    text.style.fontSize = 1e30f;  // absurd but a number: capped at the largest size
+    EXPECT_TRUE(RenderToImage(Frame(20, 20, {text})));
 }
 
 TEST_F(DrawingTest, HeadlessDeviceTakesAFrame) {
