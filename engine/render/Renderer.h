@@ -56,7 +56,9 @@ private:
     std::shared_ptr<TextEngine> _text;
     SpriteCatalog _catalog;
     ShapeCache _shapes;
-    ImageCache _sprites{64u << 20};
+    // Cache budgets (sprites here, text runs and shapes in their owners) stay well inside the
+    // windowed memory budget; a steady screen uses a few megabytes.
+    ImageCache _sprites{24u << 20};
     std::vector<PixelRect> _clips;
     float _scale = 0.5f;
     int _frameWidth = 540, _frameHeight = 960;

@@ -54,7 +54,7 @@ public:
     static std::shared_ptr<Image> Draw(const ShapeStyle& style, int width, int height);
 
 private:
-    ImageCache _images{32u << 20};
+    ImageCache _images{8u << 20};
 };
 
 }  // namespace engine

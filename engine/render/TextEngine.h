@@ -60,7 +60,7 @@ private:
     float WidthOf(const std::vector<Atom>& atoms, const Atom* extra);
 
     FontSet _fonts;
-    ImageCache _images{48u << 20};
+    ImageCache _images{16u << 20};
     std::unordered_map<std::string, std::shared_ptr<const TextLayout>> _layouts;
 };
 
