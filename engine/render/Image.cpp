@@ -42,7 +42,7 @@ std::vector<std::vector<Tap>> Taps(int src, int dst) {
     return taps;
 }
 
-uint32_t ToByte(float v) { return static_cast<uint32_t>(std::clamp(std::lround(v), 0L, 255L)); }
+uint32_t ToByte(float v) { return static_cast<uint32_t>(std::clamp(v, 0.f, 255.f) + 0.5f); }
 
 }  // namespace
 

@@ -31,7 +31,7 @@ Premul Over(Premul dst, Premul src) {
 }
 
 uint32_t ToPixel(Premul p) {
-    auto b = [](float v) { return static_cast<uint32_t>(std::lround(Mathf::Clamp01(v) * 255.f)); };
+    auto b = [](float v) { return static_cast<uint32_t>(Mathf::Clamp01(v) * 255.f + 0.5f); };
     const uint32_t a = b(p.a);
     return Image::Pack(std::min(b(p.r), a), std::min(b(p.g), a), std::min(b(p.b), a), a);
 }

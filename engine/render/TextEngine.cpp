@@ -261,6 +261,18 @@ std::shared_ptr<const Image> TextEngine::GlyphImage(const std::string& glyph, in
     if (glyph.empty() || w <= 0 || h <= 0) return nullptr;
     const std::string key = fmt::format("G{}x{}:{}:{}", w, h, bold ? 1 : 0, glyph);
     return _images.GetOrMake(key, [&]() -> std::shared_ptr<const Image> {
+        // One emoji (most icons): its bitmap scaled to fit, with no layout to pay for.
+        const auto runs = TextSegmenter::Split(
+            glyph, [this](uint32_t cp) { return _fonts.EmojiHas(cp); }, [this](uint32_t cp) { return _fonts.TextHas(cp); });
+        if (runs.size() == 1 && runs[0].emoji && _fonts.HasEmoji()) {
+            auto native = _images.GetOrMake("N:" + glyph, [&]() -> std::shared_ptr<const Image> {
+                return _fonts.RenderEmoji(glyph);
+            });
+            if (!native || native->empty()) return nullptr;
+            const float fit = std::min(static_cast<float>(w) / native->width(), static_cast<float>(h) / native->height());
+            return native->Resized(std::max(1, static_cast<int>(std::lround(native->width() * fit))),
+                                   std::max(1, static_cast<int>(std::lround(native->height() * fit))));
+        }
         TextStyle style;
         style.bold = bold;
         style.wrap = false;
