@@ -52,6 +52,8 @@ WindowHost::~WindowHost() {
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The last SDL user out also closes what SDL opened on the side (the desktop bus connection).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 KeyCode WindowHost::MapKey(int32_t key) {
