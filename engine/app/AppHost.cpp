@@ -10,7 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/script/ScriptRunner.h"
 
 namespace engine {
@@ -98,7 +98,7 @@ int AppHost::Run(const AppOptions& options, const AppSetup& setup) {
     // Without --seed every run plays differently; the seed is logged so a run can be replayed.
     ro.seed = options.seed ? *options.seed : std::random_device{}();
     Runtime runtime(ro);
-    runtime.SetPrefs(std::make_unique<MemoryPrefsStore>());  // LEAD: SqlitePrefsStore::OpenOrFallback(dataDir)
+    runtime.SetPrefs(SqlitePrefsStore::OpenOrFallback(dataDir));
     if (setup.registerGame) setup.registerGame(runtime);
 
     // The whole script is checked before anything plays.

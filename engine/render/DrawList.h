@@ -1,6 +1,7 @@
 #pragma once
 // What the UI hands the renderer each frame: a flat list of commands in screen pixels
 // (origin top-left, y down). Back-ends (SDL window, software offscreen, headless) consume it.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct TextStyle {
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
     float lineSpacing = 1.f;
+    // Pixels per unit of a rich-text <size=N> tag: the canvas scale when fontSize is already in screen pixels.
+    float sizeScale = 1.f;
 };
 
 struct DrawCommand {
@@ -37,7 +40,7 @@ struct DrawCommand {
     Rect rect;             // screen pixels, y down
     Color color;           // tint (alpha already multiplied by canvas-group alpha)
     float radius = 0;      // corner radius for Rect
-    float rotation = 0;    // degrees, about the rect's centre
+    float rotation = 0;    // degrees clockwise on screen, about the rect's centre
     std::string sprite;    // Sprite: catalogue name
     ImageFill fill = ImageFill::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
@@ -60,6 +63,12 @@ public:
     virtual ~ITextMeasurer() = default;
     // Size in pixels of `text` laid out with `style`, wrapped at `maxWidth` when wrap is on (<= 0: no limit).
     virtual Vector2 Measure(const std::string& text, const TextStyle& style, float maxWidth) = 0;
+};
+
+// Where the runtime keeps its measurer: runtime.Service<engine::TextMeasurerService>().measurer, null until
+// the render layer installs one (engine::InstallTextMeasurer in engine/render/Renderer.h).
+struct TextMeasurerService {
+    std::shared_ptr<ITextMeasurer> measurer;
 };
 
 }  // namespace engine
