@@ -28,7 +28,7 @@ public:
     void TrackEvent(const std::string& eventName) override;
     void TrackEvent(const std::string& eventName, const StringObjectDictionary* info) override;
     void TrackPayment(const std::string&, const std::string&, float, const std::string&) override {}
-    void SendEventsBuffer();
+    virtual void SendEventsBuffer();
 
 private:
     struct State {
