@@ -50,6 +50,7 @@ AnalyticsAdditionalData& AnalyticsController::AdditionalData() {
 }
 
 void AnalyticsController::Initialize() {
+    AdditionalData();  // the statistics start with the controller's first use: their time stamps begin here
     if (auto* callbacks = AppCallbacksManager::Instance()) {
         callbacks->onApplicationPause.Remove(&kToken, 1);
         callbacks->onApplicationPause.Add(&kToken, [](bool pause) { OnAppPause(pause); }, 1);

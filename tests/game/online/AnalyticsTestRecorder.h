@@ -41,10 +41,10 @@ class RecordingEventBackend final : public game::YandexAppMetricaAnalyticsManage
 public:
     explicit RecordingEventBackend(std::shared_ptr<Journal> j) : YandexAppMetricaAnalyticsManagerCore(""), journal(std::move(j)) {}
     bool IsInitialized() const override { return true; }
-    void TrackEvent(const std::string& name) override { journal->calls.push_back({"AppMetrica", name, std::nullopt}); }
+    void TrackEvent(const std::string& name) override { journal->calls.push_back({"AppMetrica", name, std::nullopt, {}}); }
     void TrackEvent(const std::string& name, const game::StringObjectDictionary* info) override {
         if (!info) return TrackEvent(name);
-        journal->calls.push_back({"AppMetrica", name, *info});
+        journal->calls.push_back({"AppMetrica", name, *info, {}});
     }
     void SendEventsBuffer() override { ++journal->flushes; }
     std::shared_ptr<Journal> journal;
@@ -58,13 +58,13 @@ public:
     game::EAnalyticsFlags Flag() const override { return game::EAnalyticsFlags::AppsFlyer; }
     std::string Name() const override { return "AppsFlyer"; }
     bool IsInitialized() const override { return true; }
-    void TrackEvent(const std::string& name) override { journal->calls.push_back({"AppsFlyer", name, std::nullopt}); }
+    void TrackEvent(const std::string& name) override { journal->calls.push_back({"AppsFlyer", name, std::nullopt, {}}); }
     void TrackEvent(const std::string& name, const game::StringObjectDictionary* info) override {
         if (!info) return TrackEvent(name);
-        journal->calls.push_back({"AppsFlyer", name, *info});
+        journal->calls.push_back({"AppsFlyer", name, *info, {}});
     }
     void TrackPayment(const std::string&, const std::string& productId, float amount, const std::string& currency) override {
-        Recorded r{"AppsFlyer", "payment", std::nullopt};
+        Recorded r{"AppsFlyer", "payment", std::nullopt, {}};
         r.purchase = productId + "|" + std::to_string(amount) + "|" + currency;
         journal->calls.push_back(std::move(r));
     }
