@@ -173,9 +173,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
             Log::Error("GameObject -> SetParent -> '{0}' cannot be its own ancestor", _name);
             return;
         }
-    Vector3 worldPos = _transform->position();
-    Vector3 worldScale = _transform->lossyScale();
-    float worldRot = _transform->rotation();
+    Transform::WorldPose before{_transform->position(), _transform->lossyScale(), _transform->rotation()};
     auto owned = DetachFromParent();
     if (!owned) return;
     _parent = newParent;
@@ -188,16 +186,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         SetSceneTree(s);
         s->_roots.push_back(std::move(owned));
     }
-    if (worldPositionStays) {
-        Vector3 ps = newParent ? newParent->_transform->lossyScale() : Vector3::one();
-        float pr = newParent ? newParent->_transform->rotation() : 0.f;
-        auto safe = [](float v) { return v == 0 ? 1.f : v; };
-        _transform->set_localScale({worldScale.x / safe(ps.x), worldScale.y / safe(ps.y), worldScale.z / safe(ps.z)});
-        _transform->set_localRotation(worldRot - pr);
-        _transform->set_position(worldPos);
-    } else {
-        _transform->MarkDirty();
-    }
+    _transform->OnParentChanged(before, worldPositionStays);
     UpdateActiveInHierarchy(_parent ? _parent->_activeInHierarchy : true);
 }
 

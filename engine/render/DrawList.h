@@ -1,6 +1,7 @@
 #pragma once
 // What the UI hands the renderer each frame: a flat list of commands in screen pixels
 // (origin top-left, y down). Back-ends (SDL window, software offscreen, headless) consume it.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct TextStyle {
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
     float lineSpacing = 1.f;
+    bool truncate = false;  // lines below the rect's bottom are not drawn
+    bool richText = true;   // false: tags are plain characters
 };
 
 struct DrawCommand {
@@ -37,12 +40,13 @@ struct DrawCommand {
     Rect rect;             // screen pixels, y down
     Color color;           // tint (alpha already multiplied by canvas-group alpha)
     float radius = 0;      // corner radius for Rect
-    float rotation = 0;    // degrees, about the rect's centre
+    float rotation = 0;    // degrees clockwise on screen (y down), about the rect's centre
     std::string sprite;    // Sprite: catalogue name
     ImageFill fill = ImageFill::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1;  // Filled: 0..1
     int fillOrigin = 0;
+    bool fillClockwise = true;  // Filled radial: the direction the fill grows
     std::string text;      // Text: UTF-8, may hold the rich-text subset <b>, <color=#rrggbb>, <size=N>
     TextStyle style;
 };
@@ -60,6 +64,21 @@ public:
     virtual ~ITextMeasurer() = default;
     // Size in pixels of `text` laid out with `style`, wrapped at `maxWidth` when wrap is on (<= 0: no limit).
     virtual Vector2 Measure(const std::string& text, const TextStyle& style, float maxWidth) = 0;
+};
+
+// Pixel sizes of catalogue sprites (for SetNativeSize and aspect keeping); the render layer provides one.
+class ISpriteSizeProvider {
+public:
+    virtual ~ISpriteSizeProvider() = default;
+    // False for a name the catalogue does not know.
+    virtual bool TryGetSpriteSize(const std::string& sprite, Vector2& size) = 0;
+};
+
+// Where the render layer plugs its metrics into the UI: runtime.Service<engine::UiMetrics>().
+// Either may stay empty; the UI then estimates text sizes and knows no sprite sizes.
+struct UiMetrics {
+    std::shared_ptr<ITextMeasurer> textMeasurer;
+    std::shared_ptr<ISpriteSizeProvider> spriteSizes;
 };
 
 }  // namespace engine
