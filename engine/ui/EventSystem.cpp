@@ -99,13 +99,15 @@ void EventSystem::Process(const PointerInput& in) {
     }
 }
 
+// Handlers may destroy objects on the spot, so objects are held through Refs across handler calls.
+
 void EventSystem::ProcessPress(PointerState& s, const PointerInput& in) {
     PointerEventData& d = s.data;
     d.position = in.position;
     d.delta = {};
     d.pointerCurrentRaycast = Hit(in.position);
-    GameObject* current = d.pointerCurrentRaycast.gameObject.get();
-    HandleEnterExit(d, current);
+    Ref<GameObject> current = d.pointerCurrentRaycast.gameObject;
+    HandleEnterExit(d, current.get());
 
     d.eligibleForClick = true;
     d.dragging = false;
@@ -113,11 +115,11 @@ void EventSystem::ProcessPress(PointerState& s, const PointerInput& in) {
     d.pressPosition = in.position;
     d.pointerPressRaycast = d.pointerCurrentRaycast;
 
-    if (ExecuteEvents::GetEventHandler<ISelectHandler>(current) != _selected.get()) SetSelectedGameObject(nullptr);
+    if (ExecuteEvents::GetEventHandler<ISelectHandler>(current.get()) != _selected.get()) SetSelectedGameObject(nullptr);
 
     GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-        current, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
-    if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
+        current.get(), [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+    if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current.get());
 
     double now = Time::unscaledTime();
     if (pressed && pressed == d.lastPress.get() && now - d.clickTime < multiClickTime) ++d.clickCount;
@@ -125,8 +127,8 @@ void EventSystem::ProcessPress(PointerState& s, const PointerInput& in) {
     d.clickTime = now;
 
     d.pointerPress = Ref<GameObject>(pressed);
-    d.rawPointerPress = Ref<GameObject>(current);
-    d.pointerDrag = Ref<GameObject>(ExecuteEvents::GetEventHandler<IDragHandler>(current));
+    d.rawPointerPress = current;
+    d.pointerDrag = Ref<GameObject>(ExecuteEvents::GetEventHandler<IDragHandler>(current.get()));
     if (GameObject* drag = d.pointerDrag.get())
         ExecuteEvents::Execute<IInitializePotentialDragHandler>(
             drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
@@ -148,7 +150,9 @@ void EventSystem::BeginDrag(PointerEventData& d) {
         ExecuteEvents::Execute<IBeginDragHandler>(target, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
         GameObject* now = d.pointerDrag.get();
         if (now == target) break;
-        target = now;  // handed on (to a parent scroll view, say): it begins too
+        // Handed on (to a parent scroll view, say): the first target is done, the new one begins.
+        ExecuteEvents::Execute<IEndDragHandler>(target, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+        target = now;
     }
     d.dragging = true;
 }
@@ -179,15 +183,15 @@ void EventSystem::ProcessRelease(PointerState& s, const PointerInput& in, bool c
     // The last stretch of a drag arrives with the release.
     if (s.pressed && !cancelled && d.IsPointerMoving()) ProcessDrag(d);
     d.pointerCurrentRaycast = Hit(in.position);
-    GameObject* current = cancelled ? nullptr : d.pointerCurrentRaycast.gameObject.get();
+    Ref<GameObject> current = cancelled ? Ref<GameObject>() : d.pointerCurrentRaycast.gameObject;
     if (!s.pressed) {
-        HandleEnterExit(d, current);
+        HandleEnterExit(d, current.get());
         return;
     }
     if (GameObject* press = d.pointerPress.get())
         ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
     if (!cancelled) {
-        GameObject* upHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
+        GameObject* upHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current.get());
         GameObject* press = d.pointerPress.get();
         if (press && press == upHandler && d.eligibleForClick)
             ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
@@ -202,31 +206,40 @@ void EventSystem::ProcessRelease(PointerState& s, const PointerInput& in, bool c
     d.pointerDrag = nullptr;
     d.dragging = false;
     s.pressed = false;
-    HandleEnterExit(d, current);
+    HandleEnterExit(d, current.get());
 }
 
-void EventSystem::HandleEnterExit(PointerEventData& d, GameObject* newEnter) {
+void EventSystem::HandleEnterExit(PointerEventData& d, GameObject* enter) {
+    Ref<GameObject> newEnter(enter);
     if (!newEnter || !d.pointerEnter) {
-        for (size_t i = 0; i < d.hovered.size(); ++i)
-            if (GameObject* g = d.hovered[i].get())
-                ExecuteEvents::Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& h) { h.OnPointerExit(d); });
+        auto hovered = std::move(d.hovered);
         d.hovered.clear();
+        for (auto& h : hovered)
+            if (GameObject* g = h.get())
+                ExecuteEvents::Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& x) { x.OnPointerExit(d); });
         if (!newEnter) {
             d.pointerEnter = nullptr;
             return;
         }
     }
     GameObject* old = d.pointerEnter.get();
-    if (old == newEnter) return;
-    GameObject* common = FindCommonRoot(old, newEnter);
-    for (GameObject* t = old; t && t != common; t = t->parent()) {
-        ExecuteEvents::Execute<IPointerExitHandler>(t, [&](IPointerExitHandler& h) { h.OnPointerExit(d); });
-        std::erase_if(d.hovered, [t](const Ref<GameObject>& r) { return r.get() == t || !r; });
+    if (old == newEnter.get()) return;
+    Ref<GameObject> common(FindCommonRoot(old, newEnter.get()));
+    for (Ref<GameObject> t(old); t && t != common;) {
+        GameObject* g = t.get();
+        std::erase_if(d.hovered, [g](const Ref<GameObject>& r) { return r.get() == g || !r; });
+        ExecuteEvents::Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& x) { x.OnPointerExit(d); });
+        t = t ? Ref<GameObject>(t->parent()) : Ref<GameObject>();
     }
-    d.pointerEnter = Ref<GameObject>(newEnter);
-    for (GameObject* t = newEnter; t && t != common; t = t->parent()) {
-        ExecuteEvents::Execute<IPointerEnterHandler>(t, [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
-        d.hovered.emplace_back(t);
+    if (!newEnter) {  // an exit handler destroyed it
+        d.pointerEnter = nullptr;
+        return;
+    }
+    d.pointerEnter = newEnter;
+    for (Ref<GameObject> t = newEnter; t && t != common;) {
+        d.hovered.push_back(t);
+        ExecuteEvents::Execute<IPointerEnterHandler>(t.get(), [&](IPointerEnterHandler& x) { x.OnPointerEnter(d); });
+        t = t ? Ref<GameObject>(t->parent()) : Ref<GameObject>();
     }
 }
 

@@ -6,7 +6,8 @@
 //          the nearest drag handler becomes the drag target and gets InitializePotentialDrag;
 //   Move   enter/exit along the hovered path; while pressed, once the pointer has moved
 //          pixelDragThreshold pixels from the press, begin-drag (a handler may hand the drag on by
-//          setting pointerDrag: the new target gets begin-drag too), then drag on every move; a
+//          setting pointerDrag: the old target gets end-drag, the new one begin-drag), then drag on
+//          every move; a
 //          drag that starts on another object than the press sends pointer-up and cancels the click;
 //   Up     pointer-up to the pressed object, click when released over the same click handler that
 //          took the press (and no drag cancelled it), then end-drag;
@@ -59,7 +60,7 @@ private:
     };
     PointerState& State(int pointerId);
     RaycastResult Hit(Vector2 position);
-    void HandleEnterExit(PointerEventData& data, GameObject* newEnter);
+    void HandleEnterExit(PointerEventData& data, GameObject* enter);
     void ProcessPress(PointerState& s, const PointerInput& in);
     void ProcessMove(PointerState& s, const PointerInput& in);
     void ProcessRelease(PointerState& s, const PointerInput& in, bool cancelled);

@@ -51,12 +51,15 @@ public:
         return nullptr;
     }
 
-    // Execute on GetEventHandler<H>(root); answers the object that handled it (or null).
+    // Execute on GetEventHandler<H>(root); answers the object that handled it (null when none did,
+    // or when a handler destroyed it on the spot).
     template <class H, class F>
     static GameObject* ExecuteHierarchy(GameObject* root, F&& f) {
         GameObject* target = GetEventHandler<H>(root);
-        if (target && Execute<H>(target, std::forward<F>(f))) return target;
-        return nullptr;
+        if (!target) return nullptr;
+        Ref<GameObject> keep(target);
+        bool handled = Execute<H>(target, std::forward<F>(f));
+        return handled ? keep.get() : nullptr;
     }
 };
 
