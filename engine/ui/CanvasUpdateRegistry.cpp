@@ -242,7 +242,7 @@ void CanvasUpdateRegistry::DrawTree(GameObject* go, const Affine2D& parent, floa
     _builder.localToScreen = m;
     if (clip) _builder.PushClip(_builder.ScreenBounds(r));
     Graphic* g = p.graphic;
-    if (g && g->enabled() && alpha > 0 && (!clip || p.mask->showMaskGraphic) &&
+    if (g && g->enabled() && alpha > 0 && g->drawColor().a > 0 && (!clip || p.mask->showMaskGraphic) &&
         (!g->CullWithRect() || _builder.Visible(_builder.ScreenBounds(r)))) {
         _builder.alpha = alpha;
         Guarded("Graphic -> OnPopulateDraw", [&] { g->OnPopulateDraw(_builder, r); });
