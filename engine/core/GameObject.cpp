@@ -105,6 +105,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
         t->CopyFrom(*_transform);
         _components[0] = std::move(c);
         _transform = t;
+        t->MarkDirty();  // children re-read their parent now that the new transform is in place
         return;
     }
     _components.push_back(std::move(c));

@@ -1,5 +1,7 @@
 #include "UiFixture.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/SafeArea.h"
 
@@ -137,6 +139,26 @@ TEST_F(CanvasTest, SafeAreaFitsTheScreenSafeArea) {
         ExpectRect(ui->ScreenRect("Canvas/Panel"), c.safe.x, c.safe.y, c.safe.width, c.safe.height, 0.05f);
     }
     EXPECT_EQ(SafeArea::GetScreenSafeArea(), screen().safeArea);
+}
+
+TEST_F(CanvasTest, KeptCanvasSurvivesSceneLoadsAndTheRuntimeEnd) {
+    rt->runtime().Scenes().RegisterScene("Next", [](Scene& s) {
+        auto* c = RectTransform::Create("SceneCanvas");
+        GameObject::Destroy(c->gameObject());  // gone again at the end of the frame
+        (void)s;
+    });
+    Canvas* kept = MakeCanvas("Kept");
+    GameObject::DontDestroyOnLoad(kept->gameObject());
+    Img("Badge", kept->gameObject(), {0, 0}, {100, 100})->gameObject()->AddComponent<CanvasGroup>();
+    Canvas* local = MakeCanvas("Local");
+    Img("Doomed", local->gameObject(), {0, 0}, {100, 100});
+    rt->Frames(1);
+    EXPECT_EQ(drawList().commands.size(), 2u);
+    rt->runtime().Scenes().LoadScene("Next");
+    rt->Frames(2);
+    EXPECT_EQ(drawList().commands.size(), 1u);
+    EXPECT_TRUE(ui->IsTappable("Kept/Badge"));
+    // The runtime ends with the canvas still alive (TearDown): nothing may reach a gone service.
 }
 
 TEST_F(CanvasTest, ScreenPointToLocalPointGoesThroughTheCanvas) {

@@ -160,6 +160,12 @@ TEST_F(RectTransformTest, ReplacingAPlainTransformKeepsItsPlacement) {
     // localPosition writes move the anchored position.
     r->set_localPosition({-5, 6, 1});
     EXPECT_EQ(r->anchoredPosition(), Vector2(-5, 6));
+
+    // Rectangles made below a plain object follow it once it becomes a rectangle itself.
+    GameObject* late = GameObject::Create("Late", parent->gameObject());
+    auto* below = Stretch("Below", late);
+    late->AddComponent<Image>();  // brings its own rectangle (100x100 by default)
+    EXPECT_EQ(below->size(), Vector2(100, 100));
 }
 
 TEST_F(RectTransformTest, CopiesKeepTheLayoutAndRegisterTheirOwnGraphics) {
