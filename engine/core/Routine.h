@@ -8,6 +8,12 @@
 //   co_await otherRoutine;               runs it to its end first
 // The first step runs at once, up to the first wait. A routine stops when its owner is destroyed
 // or when it is stopped by handle.
+//
+// g++ 12 can destroy the temporaries of a co_await expression twice. Build a wait that captures
+// anything with a destructor (a lambda holding a Ref or shared_ptr) in a named local first:
+//   auto playing = WaitWhile([ref] { return ref && ref->isPlaying(); });
+//   co_await playing;
+// Plain waits (WaitForSeconds(2), NextFrame(), co_await child()) hold nothing that matters.
 #include <coroutine>
 #include <exception>
 #include <functional>

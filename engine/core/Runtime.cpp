@@ -112,8 +112,8 @@ size_t Runtime::ComponentCount() const { return _components.size() - _componentN
 
 void Runtime::QueueStart(Component* c) { _pendingStart.push_back(c); }
 
-void Runtime::QueueDestroy(GameObject* go) { _destroyObjects.push_back(go); }
-void Runtime::QueueDestroy(Component* c) { _destroyComponents.push_back(c); }
+void Runtime::QueueDestroy(GameObject* go) { _destroyObjects.emplace_back(go); }
+void Runtime::QueueDestroy(Component* c) { _destroyComponents.emplace_back(c); }
 
 void Runtime::RunStarts() {
     if (_pendingStart.empty()) return;
@@ -147,12 +147,10 @@ void Runtime::RunUpdates(bool late) {
 }
 
 void Runtime::FlushDestroys() {
-    // Destroy queues hold raw pointers; an object is looked up again through its life handle.
+    // Queued objects already freed read empty through their life handles.
     while (!_destroyComponents.empty() || !_destroyObjects.empty()) {
-        std::vector<Ref<Component>> comps;
-        for (auto* c : _destroyComponents) comps.emplace_back(c);
-        std::vector<Ref<GameObject>> objs;
-        for (auto* g : _destroyObjects) objs.emplace_back(g);
+        std::vector<Ref<Component>> comps = std::move(_destroyComponents);
+        std::vector<Ref<GameObject>> objs = std::move(_destroyObjects);
         _destroyComponents.clear();
         _destroyObjects.clear();
         for (auto& r : comps)

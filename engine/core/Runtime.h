@@ -20,6 +20,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Resources.h"
@@ -122,8 +123,10 @@ private:
     std::vector<Component*> _components;
     size_t _componentNulls = 0;
     std::vector<Component*> _pendingStart;
-    std::vector<GameObject*> _destroyObjects;
-    std::vector<Component*> _destroyComponents;
+    // Held by life handle: a queued object may be freed before the flush (a parent destroyed at
+    // once, a scene unloaded).
+    std::vector<Ref<GameObject>> _destroyObjects;
+    std::vector<Ref<Component>> _destroyComponents;
     struct Hook {
         int id;
         FramePhase phase;

@@ -31,6 +31,8 @@ struct TextStyle {
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
     float lineSpacing = 1.f;
+    // Pixels per unit of a rich-text <size=N> tag: the canvas scale when fontSize is already in screen pixels.
+    float sizeScale = 1.f;
     bool truncate = false;  // lines below the rect's bottom are not drawn
     bool richText = true;   // false: tags are plain characters
 };
@@ -40,7 +42,7 @@ struct DrawCommand {
     Rect rect;             // screen pixels, y down
     Color color;           // tint (alpha already multiplied by canvas-group alpha)
     float radius = 0;      // corner radius for Rect
-    float rotation = 0;    // degrees clockwise on screen (y down), about the rect's centre
+    float rotation = 0;    // degrees clockwise on screen, about the rect's centre
     std::string sprite;    // Sprite: catalogue name
     ImageFill fill = ImageFill::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
@@ -66,7 +68,13 @@ public:
     virtual Vector2 Measure(const std::string& text, const TextStyle& style, float maxWidth) = 0;
 };
 
-// Pixel sizes of catalogue sprites (for SetNativeSize and aspect keeping); the render layer provides one.
+// Where the runtime keeps its measurer: runtime.Service<engine::TextMeasurerService>().measurer, null until
+// the render layer installs one (engine::InstallTextMeasurer in engine/render/Renderer.h).
+struct TextMeasurerService {
+    std::shared_ptr<ITextMeasurer> measurer;
+};
+
+// Pixel sizes of catalogue sprites (for SetNativeSize and aspect keeping).
 class ISpriteSizeProvider {
 public:
     virtual ~ISpriteSizeProvider() = default;
@@ -74,11 +82,10 @@ public:
     virtual bool TryGetSpriteSize(const std::string& sprite, Vector2& size) = 0;
 };
 
-// Where the render layer plugs its metrics into the UI: runtime.Service<engine::UiMetrics>().
-// Either may stay empty; the UI then estimates text sizes and knows no sprite sizes.
-struct UiMetrics {
-    std::shared_ptr<ITextMeasurer> textMeasurer;
-    std::shared_ptr<ISpriteSizeProvider> spriteSizes;
+// Where the runtime keeps its sprite sizes: runtime.Service<engine::SpriteSizeService>().provider, null
+// until the render layer installs one (the UI then knows no sprite sizes).
+struct SpriteSizeService {
+    std::shared_ptr<ISpriteSizeProvider> provider;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/ui/DrawBuilder.h"
 
 namespace engine {
+inline namespace ui {
 
 void Image::RegisterParts(RectTransform::Parts& parts, bool on) {
     Graphic::RegisterParts(parts, on);
@@ -17,9 +18,9 @@ void Image::RegisterParts(RectTransform::Parts& parts, bool on) {
 
 bool Image::TryGetSpriteSize(Vector2& size) const {
     if (sprite.empty() || !Runtime::HasCurrent()) return false;
-    auto* metrics = Runtime::Current().Singletons().Find<UiMetrics>();
-    if (!metrics || !metrics->spriteSizes) return false;
-    return metrics->spriteSizes->TryGetSpriteSize(sprite, size);
+    auto* sizes = Runtime::Current().Singletons().Find<SpriteSizeService>();
+    if (!sizes || !sizes->provider) return false;
+    return sizes->provider->TryGetSpriteSize(sprite, size);
 }
 
 bool Image::SetNativeSize() {
@@ -94,4 +95,5 @@ void Image::OnPopulateDraw(DrawBuilder& b, const Rect& rectIn) {
     c.fillClockwise = fillClockwise;
 }
 
+}  // namespace ui
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // A sprite from the sprite catalogue, or a plain colour rectangle when no sprite is set. Simple,
 // sliced, tiled or filled (fill method, origin, amount, direction), optionally keeping the sprite's
-// aspect. Sprite sizes come from the UiMetrics sprite size provider when the render layer set one.
+// aspect. Sprite sizes come from the SpriteSizeService provider when the render layer set one.
 //
 // Fill origins, as for the usual engine: horizontal 0 left / 1 right; vertical 0 bottom / 1 top;
 // radial 90: 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right; radial 180: 0 bottom, 1 left,
@@ -13,6 +13,10 @@
 #include "engine/ui/ILayoutElement.h"
 
 namespace engine {
+// The render layer has a pixel picture of the same name (engine/render/Image.h). This one lives in the
+// inline namespace engine::ui: code that includes this header names it engine::Image as usual; code
+// that includes both headers writes engine::ui::Image.
+inline namespace ui {
 
 class Image : public ClonableComponent<Image, Graphic>, public ILayoutElement {
 public:
@@ -41,4 +45,5 @@ protected:
     void RegisterParts(RectTransform::Parts& parts, bool on) override;
 };
 
+}  // namespace ui
 }  // namespace engine

@@ -4,14 +4,13 @@
 #include <cmath>
 
 #include "engine/ui/DrawBuilder.h"
-#include "engine/ui/RichText.h"
 #include "engine/ui/TextMetrics.h"
 
 namespace engine {
 namespace {
 bool SameStyle(const TextStyle& a, const TextStyle& b) {
     return a.fontSize == b.fontSize && a.bold == b.bold && a.wrap == b.wrap && a.lineSpacing == b.lineSpacing &&
-           a.richText == b.richText;
+           a.richText == b.richText && a.sizeScale == b.sizeScale;
 }
 }  // namespace
 
@@ -65,16 +64,8 @@ void Text::OnPopulateDraw(DrawBuilder& b, const Rect& rect) {
     TextStyle style = GetStyle();
     float k = b.PixelScale();
     style.fontSize *= k;
-    const std::string* drawn = &text;
-    if (k != 1 && supportRichText && text.find("<size=") != std::string::npos) {
-        if (_scaledFactor != k || _scaledFrom != text) {
-            RichText::ScaleSizes(text, k, _scaled);
-            _scaledFrom = text;
-            _scaledFactor = k;
-        }
-        drawn = &_scaled;
-    }
-    b.EmitText(rect, *drawn, style, drawColor());
+    style.sizeScale = k;  // <size=N> tags are canvas units too
+    b.EmitText(rect, text, style, drawColor());
 }
 
 }  // namespace engine

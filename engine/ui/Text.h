@@ -1,6 +1,7 @@
 #pragma once
 // A UI text: UTF-8 string, font size (canvas units), colour, alignment, wrap or overflow sideways,
-// truncate or overflow downwards, bold, and the rich-text subset of RichText.h. Its preferred size
+// truncate or overflow downwards, bold, and the rich-text subset of engine/render/RichText.h (sizes
+// in <size=N> are canvas units, like fontSize). Its preferred size
 // (for layout groups and fitters) is measured through TextMetrics and cached per text and style.
 #include <string>
 
@@ -53,10 +54,6 @@ private:
     };
     mutable Measured _free;     // unconstrained
     mutable Measured _wrapped;  // at the last width asked
-    // The drawn string when sizes inside it must be scaled to pixels.
-    std::string _scaled;
-    std::string _scaledFrom;
-    float _scaledFactor = 0;
 };
 
 }  // namespace engine

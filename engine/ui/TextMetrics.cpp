@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/ui/RichText.h"
+#include "engine/render/RichText.h"
 
 namespace engine {
 namespace {
@@ -50,8 +50,8 @@ struct Glyph {
 
 ITextMeasurer* TextMetrics::CurrentMeasurer() {
     if (!Runtime::HasCurrent()) return nullptr;
-    auto* m = Runtime::Current().Singletons().Find<UiMetrics>();
-    return m ? m->textMeasurer.get() : nullptr;
+    auto* m = Runtime::Current().Singletons().Find<TextMeasurerService>();
+    return m ? m->measurer.get() : nullptr;
 }
 
 Vector2 TextMetrics::Measure(const std::string& text, const TextStyle& style, float maxWidth) {
@@ -67,11 +67,17 @@ Vector2 TextMetrics::Measure(const std::string& text, const TextStyle& style, fl
 
 Vector2 TextMetrics::Estimate(const std::string& text, const TextStyle& style, float maxWidth) {
     if (text.empty()) return {0, 0};
-    std::vector<RichTextRun> runs;
-    if (style.richText && RichText::HasTags(text)) {
-        RichText::Parse(text, style.fontSize, style.bold, runs);
+    struct Run {
+        std::string text;
+        float size;
+        bool bold;
+    };
+    std::vector<Run> runs;
+    if (style.richText && text.find('<') != std::string::npos) {
+        for (auto& span : RichText::Parse(text))
+            runs.push_back(Run{span.text, span.size ? *span.size * style.sizeScale : style.fontSize, style.bold || span.bold});
     } else {
-        runs.push_back(RichTextRun{text, style.fontSize, style.bold, false, {}});
+        runs.push_back(Run{text, style.fontSize, style.bold});
     }
     const float lineFactor = 1.2f * (style.lineSpacing > 0 ? style.lineSpacing : 1.f);
     std::vector<Glyph> glyphs;

@@ -1,5 +1,5 @@
 #pragma once
-// Text sizes for layout. Measure asks the render layer's ITextMeasurer (UiMetrics) when one is set;
+// Text sizes for layout. Measure asks the render layer's ITextMeasurer (TextMeasurerService) when set;
 // otherwise, and always in Estimate, a simple deterministic model stands in: each character is
 // 0.55 of the font size wide (0.6 bold, 1.0 for emoji and wide scripts), a line is 1.2 font sizes
 // high times the line spacing, and wrapping breaks at spaces (inside a word only when it alone is

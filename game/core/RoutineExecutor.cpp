@@ -53,7 +53,7 @@ void RoutineExecutor::Perform(Action action, std::optional<engine::WaitAwaiterBa
 }
 
 engine::Routine RoutineExecutor::PerformRoutine(Action action, std::optional<engine::WaitAwaiterBase> waiter) {
-    if (waiter) co_await std::move(*waiter);
+    if (waiter) co_await *waiter;
     else co_await engine::NextFrame();
     if (action) action();
 }

@@ -152,7 +152,8 @@ TEST_F(DrawListTest, TextsAndImagesCarryTheirStyle) {
     ASSERT_EQ(c.size(), 4u);
     EXPECT_EQ(c[0].kind, DrawKind::Text);
     EXPECT_FLOAT_EQ(c[0].style.fontSize, 24);  // canvas units to pixels
-    EXPECT_EQ(c[0].text, "Gain <size=20>+5</size> <color=#ff0000>coins</color>");
+    EXPECT_EQ(c[0].text, "Gain <size=40>+5</size> <color=#ff0000>coins</color>");
+    EXPECT_FLOAT_EQ(c[0].style.sizeScale, 0.5f);  // and so are the tag sizes
     EXPECT_EQ(c[0].style.alignment, TextAnchor::MiddleRight);
     EXPECT_TRUE(c[0].style.bold);
     EXPECT_TRUE(c[0].style.truncate);
@@ -176,7 +177,7 @@ TEST_F(DrawListTest, SpriteSizesComeFromTheProvider) {
     coin->sprite = "coin";
     EXPECT_FALSE(coin->SetNativeSize()) << "no provider yet";
     EXPECT_TRUE(rt->logs().Contains(LogLevel::Warning, "Image -> SetNativeSize -> no size for sprite 'coin'"));
-    rt->runtime().Service<UiMetrics>().spriteSizes = std::make_shared<FixedSprites>();
+    rt->runtime().Service<SpriteSizeService>().provider = std::make_shared<FixedSprites>();
     coin->preserveAspect = true;
     rt->Frames(1);
     ExpectRect(Commands()[0].rect, 220, 455, 100, 50);  // 2:1 inside the square, centred

@@ -156,7 +156,7 @@ struct CountingMeasurer : ITextMeasurer {
 
 TEST_F(LayoutTest, TextSizeComesFromTheMeasurerAndIsCached) {
     auto measurer = std::make_shared<CountingMeasurer>();
-    rt->runtime().Service<UiMetrics>().textMeasurer = measurer;
+    rt->runtime().Service<TextMeasurerService>().measurer = measurer;
     auto* r = Rt("Label", canvas->gameObject());
     auto* text = r->gameObject()->AddComponent<Text>();
     text->text = "Hello";

@@ -1,6 +1,5 @@
 #include "UiFixture.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/RichText.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SwipeDetector.h"
 #include "engine/ui/Toggle.h"
@@ -126,49 +125,6 @@ TEST_F(WidgetsTest, SwipesByDistanceAndDirection) {
     got.clear();
     ui->Drag({270, 480}, {270, 100});
     EXPECT_TRUE(got.empty());
-}
-
-TEST(RichTextParse, RunsTagsAndLiterals) {
-    struct Case {
-        const char* text;
-        std::vector<std::string> runs;
-        std::string plain;
-    } cases[] = {
-        {"plain", {"plain"}, "plain"},
-        {"a<b>b</b>c", {"a", "b", "c"}, "abc"},
-        {"<color=#ff0000>red</color> and <size=10>small</size>", {"red", " and ", "small"}, "red and small"},
-        {"<b><color=#0f0>g</color>!</b>", {"g", "!"}, "g!"},
-        {"<i>x</i>", {"<i>x</i>"}, "<i>x</i>"},
-        {"stray </b> close", {"stray </b> close"}, "stray </b> close"},
-        {"<color=red>x</color>", {"<color=red>x</color>"}, "<color=red>x</color>"},
-        {"<size=-3>x", {"<size=-3>x"}, "<size=-3>x"},
-        {"open <b>bold", {"open ", "bold"}, "open bold"},
-        {"a < b", {"a < b"}, "a < b"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        std::vector<RichTextRun> runs;
-        RichText::Parse(c.text, 20, false, runs);
-        std::vector<std::string> texts;
-        for (auto& r : runs) texts.push_back(r.text);
-        EXPECT_EQ(texts, c.runs);
-        EXPECT_EQ(RichText::Strip(c.text), c.plain);
-    }
-    std::vector<RichTextRun> runs;
-    RichText::Parse("<b><color=#00ff0080>g</color></b><size=40>s</size>", 20, false, runs);
-    ASSERT_EQ(runs.size(), 2u);
-    EXPECT_TRUE(runs[0].bold);
-    ASSERT_TRUE(runs[0].hasColor);
-    EXPECT_NEAR(runs[0].color.g, 1, 1e-5f);
-    EXPECT_NEAR(runs[0].color.a, 128 / 255.f, 1e-5f);
-    EXPECT_FALSE(runs[1].bold);
-    EXPECT_EQ(runs[1].size, 40);
-
-    Color col;
-    EXPECT_TRUE(RichText::ParseHexColor("#abc", col));
-    EXPECT_NEAR(col.r, 0xaa / 255.f, 1e-5f);
-    for (const char* bad : {"", "#", "#12", "#12345", "#gggggg", "ff0000", "#1234567"})
-        EXPECT_FALSE(RichText::ParseHexColor(bad, col)) << bad;
 }
 
 }  // namespace

@@ -66,12 +66,20 @@ TEST_F(GameStateTest, FlagsNotifyOnEveryRepeat) {
     EXPECT_EQ(notified, 2);
 }
 
+namespace {
+class CountingSoundManager : public game::SoundManager {
+public:
+    int musicChecks = 0;
+    void CheckCurrentMusicState(bool) override { ++musicChecks; }
+};
+}  // namespace
+
 TEST_F(GameStateTest, AnyUnloadResetsAndRechecksMusicThreeTimes) {
     auto& sm = rt->runtime().Scenes();
-    sm.RegisterScene("Main", [](engine::Scene& s) { engine::GameObject::CreateInScene("Sound", s)->AddComponent<game::SoundManager>(); });
+    sm.RegisterScene("Main", [](engine::Scene& s) { engine::GameObject::CreateInScene("Sound", s)->AddComponent<CountingSoundManager>(); });
     sm.RegisterScene("Extra", nullptr);
     sm.LoadScene("Main");
-    auto* sound = game::SoundManager::Instance();
+    auto* sound = dynamic_cast<CountingSoundManager*>(game::SoundManager::Instance());
     ASSERT_NE(sound, nullptr);
     Post(EAppEvent::Popup_Enable);
     Post(EAppEvent::Menu_Enable);

@@ -1,0 +1,50 @@
+#pragma once
+// What a drawing back-end does: the shared drawing code (Renderer) turns a DrawList into these calls.
+// Coordinates are screen pixels, origin top-left, y down.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    constexpr bool empty() const { return w <= 0 || h <= 0; }
+    constexpr int right() const { return x + w; }
+    constexpr int bottom() const { return y + h; }
+    constexpr bool operator==(const PixelRect&) const = default;
+    static PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+        const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+        const int x1 = std::min(a.right(), b.right()), y1 = std::min(a.bottom(), b.bottom());
+        return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+    // Edges rounded to whole pixels, so neighbouring rects meet without gaps or overlaps.
+    static PixelRect Snap(const Rect& r) {
+        const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+        const int x1 = static_cast<int>(std::lround(r.x + r.width)), y1 = static_cast<int>(std::lround(r.y + r.height));
+        return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+    Rect ToRect() const {
+        return Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h));
+    }
+};
+
+class IRenderDevice {
+public:
+    virtual ~IRenderDevice() = default;
+    // Starts a frame of `width` x `height` pixels filled with `clear`.
+    virtual void Begin(int width, int height, const Color& clear) = 0;
+    // Everything after is cut to `clip` (already intersected by the caller); null: the whole frame.
+    virtual void SetClip(const PixelRect* clip) = 0;
+    virtual void FillRect(const PixelRect& rect, const Color& color) = 0;
+    // Draws `src` of `image` into `dst` (stretched when sizes differ), multiplied by `tint`, turned by
+    // `rotation` degrees clockwise about `pivot` (screen pixels).
+    virtual void DrawImage(const std::shared_ptr<const Image>& image, const PixelRect& src, const Rect& dst,
+                           const Color& tint, float rotation, Vector2 pivot) = 0;
+    virtual void End() = 0;
+};
+
+}  // namespace engine

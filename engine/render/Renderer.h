@@ -1,0 +1,72 @@
+#pragma once
+// The drawing code every back-end shares: turns the frame's DrawList into device calls (fills, pictures,
+// clips). Shapes, sprites and text runs are made once into pictures and cached, so a steady frame is
+// only copies. Held in the runtime's registry: runtime.Service<engine::Renderer>().
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/ShapeCache.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/render/TextEngine.h"
+
+namespace engine {
+
+class Runtime;
+
+class Renderer {
+public:
+    // Canvas the catalogue's lengths refer to.
+    static constexpr float kReferenceWidth = 1080, kReferenceHeight = 1920;
+
+    Renderer() = default;
+    // Fonts and the catalogue come from `assetsDir` (empty: the current runtime's assets folder, else
+    // the source tree's). Call before the first draw to choose; otherwise the first draw sets up.
+    void Setup(const std::string& assetsDir);
+    void Setup(const std::string& assetsDir, const FontPaths& fonts);
+
+    // A whole frame: Begin (the list's screen size, else width x height), the commands, End.
+    void Render(const DrawList& list, IRenderDevice& device, int width, int height);
+    // The commands only, into a frame the caller began.
+    void Draw(const DrawList& list, IRenderDevice& device);
+
+    TextEngine& Text();
+    std::shared_ptr<TextEngine> TextShared();
+    SpriteCatalog& Catalog();
+    ShapeCache& Shapes() { return _shapes; }
+
+    // A sprite at `w` x `h` pixels, its lengths scaled by `scale` (screen pixels per reference pixel).
+    std::shared_ptr<const Image> SpriteImage(const SpriteDef& def, int w, int h, float scale);
+    // Screen pixels per reference pixel, as a canvas scaler matching width and height halfway does it.
+    static float ReferenceScale(float width, float height);
+
+private:
+    void EnsureReady();
+    void DrawRect(const DrawCommand& c, IRenderDevice& device);
+    void DrawSprite(const DrawCommand& c, IRenderDevice& device);
+    void DrawText(const DrawCommand& c, IRenderDevice& device);
+    bool DrawSliced(const std::shared_ptr<const Image>& image, const SliceBorders& b, const PixelRect& dst,
+                    const Color& tint, IRenderDevice& device);
+    void ApplyClip(IRenderDevice& device);
+
+    std::string _assetsDir;
+    bool _ready = false;
+    std::shared_ptr<TextEngine> _text;
+    SpriteCatalog _catalog;
+    ShapeCache _shapes;
+    // Cache budgets (sprites here, text runs and shapes in their owners) stay well inside the
+    // windowed memory budget; a steady screen uses a few megabytes.
+    ImageCache _sprites{24u << 20};
+    std::vector<PixelRect> _clips;
+    float _scale = 0.5f;
+    int _frameWidth = 540, _frameHeight = 960;
+    bool _reportedInsane = false;
+};
+
+// Puts the renderer's text measurer into runtime.Service<engine::TextMeasurerService>() so layout measures
+// real text. False (and the UI keeps its own estimate) when no text font can be found.
+bool InstallTextMeasurer(Runtime& runtime);
+
+}  // namespace engine

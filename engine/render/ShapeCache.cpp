@@ -1,0 +1,115 @@
+#include "engine/render/ShapeCache.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Signed distance from (px, py) to a rounded box centred at (cx, cy) with half sizes (hx, hy).
+float RoundedBoxDistance(float px, float py, float cx, float cy, float hx, float hy, float r) {
+    const float qx = std::fabs(px - cx) - (hx - r), qy = std::fabs(py - cy) - (hy - r);
+    const float ox = std::max(qx, 0.f), oy = std::max(qy, 0.f);
+    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - r;
+}
+
+float Coverage(float d) { return Mathf::Clamp01(0.5f - d); }
+
+struct Premul {
+    float r = 0, g = 0, b = 0, a = 0;
+};
+
+Premul Pm(const Color& c, float cov) {
+    const float a = Mathf::Clamp01(c.a) * cov;
+    return {Mathf::Clamp01(c.r) * a, Mathf::Clamp01(c.g) * a, Mathf::Clamp01(c.b) * a, a};
+}
+
+Premul Over(Premul dst, Premul src) {
+    const float k = 1 - src.a;
+    return {src.r + dst.r * k, src.g + dst.g * k, src.b + dst.b * k, src.a + dst.a * k};
+}
+
+uint32_t ToPixel(Premul p) {
+    auto b = [](float v) { return static_cast<uint32_t>(Mathf::Clamp01(v) * 255.f + 0.5f); };
+    const uint32_t a = b(p.a);
+    return Image::Pack(std::min(b(p.r), a), std::min(b(p.g), a), std::min(b(p.b), a), a);
+}
+
+std::string ColorKey(const Color& c) { return fmt::format("{:.3f},{:.3f},{:.3f},{:.3f}", c.r, c.g, c.b, c.a); }
+
+}  // namespace
+
+std::string ShapeStyle::Key() const {
+    return fmt::format("{}|{:.2f}|{}|{}|{}|{:.2f}|{:.2f}|{:.2f}|{}", static_cast<int>(kind), radius, ColorKey(fill),
+                       fillBottom ? ColorKey(*fillBottom) : "-", ColorKey(outline), outlineWidth, ringWidth, lip,
+                       lipColor ? ColorKey(*lipColor) : "-");
+}
+
+std::shared_ptr<Image> ShapeCache::Draw(const ShapeStyle& style, int width, int height) {
+    auto image = std::make_shared<Image>(std::max(1, width), std::max(1, height));
+    if (style.kind == ShapeKind::None || width <= 0 || height <= 0) return image;
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float lip = std::clamp(style.lip, 0.f, h / 2);
+    const float bodyH = h - lip;
+    const float hx = w / 2, hy = bodyH / 2;
+    float r = 0;
+    switch (style.kind) {
+        case ShapeKind::Rounded: r = std::clamp(style.radius, 0.f, std::min(hx, hy)); break;
+        case ShapeKind::Circle:
+        case ShapeKind::Ring: r = std::min(hx, hy); break;
+        default: break;
+    }
+    const float ring = style.ringWidth > 0 ? style.ringWidth : std::min(w, bodyH) / 10;
+    const Color lipColor = style.lipColor ? *style.lipColor
+                                          : Color(style.fill.r * 0.62f, style.fill.g * 0.62f, style.fill.b * 0.62f,
+                                                  style.fill.a);
+    const float ow = std::max(0.f, style.outlineWidth);
+    for (int y = 0; y < height; ++y) {
+        uint32_t* row = image->row(y);
+        const float py = static_cast<float>(y) + 0.5f;
+        const float t = bodyH > 1 ? Mathf::Clamp01((py - 0.5f) / (bodyH - 1)) : 0.f;
+        const Color fill = style.fillBottom ? Color::Lerp(style.fill, *style.fillBottom, t) : style.fill;
+        for (int x = 0; x < width; ++x) {
+            const float px = static_cast<float>(x) + 0.5f;
+            float d = RoundedBoxDistance(px, py, hx, hy, hx, hy, r);
+            if (style.kind == ShapeKind::Ring) d = std::fabs(d + ring / 2) - ring / 2;
+            Premul p;
+            if (lip > 0) {
+                float dl = RoundedBoxDistance(px, py, hx, hy + lip, hx, hy, r);
+                if (style.kind == ShapeKind::Ring) dl = std::fabs(dl + ring / 2) - ring / 2;
+                p = Pm(lipColor, Coverage(dl));
+            }
+            if (ow > 0 && style.outline.a > 0) {
+                p = Over(p, Pm(style.outline, Coverage(d)));
+                p = Over(p, Pm(fill, Coverage(d + ow)));
+            } else {
+                p = Over(p, Pm(fill, Coverage(d)));
+            }
+            row[x] = ToPixel(p);
+        }
+    }
+    return image;
+}
+
+std::shared_ptr<const Image> ShapeCache::Get(const ShapeStyle& style, int width, int height) {
+    const std::string key = fmt::format("{}x{}|{}", width, height, style.Key());
+    return _images.GetOrMake(key, [&]() -> std::shared_ptr<const Image> { return Draw(style, width, height); });
+}
+
+SliceBorders ShapeCache::BordersOf(const ShapeStyle& style) {
+    const float r = style.kind == ShapeKind::Rounded ? std::max(0.f, style.radius) : 0.f;
+    const int side = static_cast<int>(std::ceil(std::max(r, style.outlineWidth))) + 1;
+    return {side, side, side, side + static_cast<int>(std::ceil(std::max(0.f, style.lip)))};
+}
+
+std::shared_ptr<const Image> ShapeCache::Slice(const ShapeStyle& style, SliceBorders& borders) {
+    borders = BordersOf(style);
+    // One stretchable pixel between the borders.
+    const int w = borders.left + borders.right + 1;
+    const int h = borders.top + borders.bottom + 1;
+    const std::string key = fmt::format("S|{}", style.Key());
+    return _images.GetOrMake(key, [&]() -> std::shared_ptr<const Image> { return Draw(style, w, h); });
+}
+
+}  // namespace engine
