@@ -37,8 +37,9 @@ Canvas* Canvas::rootCanvas() const {
     const Canvas* root = this;
     for (GameObject* g = gameObject() ? gameObject()->parent() : nullptr; g; g = g->parent()) {
         auto* rt = RectTransform::Of(g);
-        Canvas* c = rt ? rt->parts().canvas : nullptr;
-        if (c && c->enabled()) root = c;
+        // A disabled canvas above still counts: hiding a popup's canvas must not turn the canvases
+        // inside it into screen-filling roots.
+        if (Canvas* c = rt ? rt->parts().canvas : nullptr) root = c;
     }
     return const_cast<Canvas*>(root);
 }

@@ -31,7 +31,7 @@ public:
     float scaleFactor = 1;
 
     bool isRootCanvas() const;
-    // The topmost enabled canvas above (or this one).
+    // The topmost canvas above, enabled or not (or this one).
     Canvas* rootCanvas() const;
     // Draws on its own: a root canvas, or a nested one that overrides the sorting.
     bool IsDrawRoot() const;

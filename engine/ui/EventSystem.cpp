@@ -24,10 +24,16 @@ EventSystem::EventSystem() {
     // Made inside the runtime's registry: only the hook here, services are looked up later.
     _runtime = &Runtime::Current();
     _hook = _runtime->AddPhaseHook(FramePhase::Input, [this] { ProcessQueue(); });
+    _endHook = _runtime->AddPhaseHook(FramePhase::EndOfFrame, [this] {
+        if (_queue) _queue->keys.clear();
+    });
 }
 
 EventSystem::~EventSystem() {
-    if (_runtime) _runtime->RemovePhaseHook(_hook);
+    if (_runtime) {
+        _runtime->RemovePhaseHook(_hook);
+        _runtime->RemovePhaseHook(_endHook);
+    }
 }
 
 EventSystem& EventSystem::Instance() { return Runtime::Current().Service<EventSystem>(); }

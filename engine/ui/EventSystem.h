@@ -1,7 +1,8 @@
 #pragma once
 // Turns the frame's pointer input into UI events (a runtime service, joined through the Input phase
 // hook). Each frame it takes runtime.Service<InputQueue>().pointers in order (and clears them; keys
-// are left for others), brings layout up to date, hit-tests through GraphicRaycaster and sends:
+// stay readable by anyone for the whole frame and are dropped at its end), brings layout up to date,
+// hit-tests through GraphicRaycaster and sends:
 //   Down   pointer-down to the nearest down handler (or the click handler takes the press);
 //          the nearest drag handler becomes the drag target and gets InitializePotentialDrag;
 //   Move   enter/exit along the hovered path; while pressed, once the pointer has moved
@@ -69,6 +70,7 @@ private:
 
     Runtime* _runtime = nullptr;
     int _hook = 0;
+    int _endHook = 0;
     InputQueue* _queue = nullptr;
     std::vector<std::unique_ptr<PointerState>> _pointers;
     Ref<GameObject> _selected;

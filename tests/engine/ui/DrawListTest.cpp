@@ -90,8 +90,12 @@ TEST_F(DrawListTest, HiddenThingsAreLeftOut) {
     rt->Frames(1);
     EXPECT_EQ(Commands().size(), 1u);
     canvas->set_enabled(false);
+    nc->set_enabled(true);
     rt->Frames(1);
     EXPECT_TRUE(Commands().empty());
+    // The nested canvas keeps its own rectangle while the one above is off.
+    EXPECT_EQ(RectTransform::Of(nested)->size(), Vector2(100, 100));
+    EXPECT_EQ(RectTransform::Of(nested)->anchoredPosition(), Vector2(0, 0));
 }
 
 TEST_F(DrawListTest, MasksClipEverythingInsideThem) {

@@ -426,5 +426,22 @@ TEST_F(EventSystemTest, PointersAreTrackedOnTheirOwn) {
     EXPECT_TRUE(rt->runtime().Service<InputQueue>().pointers.empty());
 }
 
+// Reads the keys of the frame in Update.
+class KeyReader : public Component {
+public:
+    std::vector<KeyCode> seen;
+    void Update() override {
+        for (auto& k : Runtime::Current().Service<InputQueue>().keys) seen.push_back(k.key);
+    }
+};
+
+TEST_F(EventSystemTest, KeysLastOneFrame) {
+    auto* reader = GameObject::Create("Reader")->AddComponent<KeyReader>();
+    rt->Frames(1);
+    rt->runtime().Service<InputQueue>().keys.push_back({KeyCode::Back, true});
+    rt->Frames(3);
+    EXPECT_EQ(reader->seen, std::vector<KeyCode>{KeyCode::Back});
+}
+
 }  // namespace
 }  // namespace ui_test
