@@ -83,10 +83,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
         parent->_children.push_back(std::move(go));
         return raw;
     }
-    auto& sm = Runtime::Current().Scenes();
-    Scene* scene = sm.GetActiveScene();
-    if (!scene) scene = &sm.DontDestroyScene();
-    return CreateInScene(std::move(name), *scene);
+    return CreateInScene(std::move(name), *Runtime::Current().Scenes().SceneForNewObjects());
 }
 
 GameObject* GameObject::CreateInScene(std::string name, Scene& scene) {
@@ -127,7 +124,21 @@ void GameObject::SetActive(bool value) {
 void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     bool now = parentActive && _activeSelf;
     if (now == _activeInHierarchy) return;
+    // The whole tree changes first, so a component woken here already sees its children active.
+    SetActiveFlags(parentActive);
+    RunActiveCallbacks(now);
+}
+
+void GameObject::SetActiveFlags(bool parentActive) {
+    bool now = parentActive && _activeSelf;
+    if (now == _activeInHierarchy) return;
     _activeInHierarchy = now;
+    for (auto& ch : _children) ch->SetActiveFlags(now);
+}
+
+void GameObject::RunActiveCallbacks(bool now) {
+    // Lifecycle steps are idempotent, so walking objects whose state did not change is harmless.
+    if (_activeInHierarchy != now) return;
     if (SceneReady(_scene) && !_dead) {
         for (size_t i = 0; i < _components.size(); ++i) {
             Component* c = _components[i].get();
@@ -137,7 +148,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
             if (_activeInHierarchy != now) return;  // a callback changed it again
         }
     }
-    for (size_t i = 0; i < _children.size(); ++i) _children[i]->UpdateActiveInHierarchy(_activeInHierarchy);
+    for (size_t i = 0; i < _children.size(); ++i) _children[i]->RunActiveCallbacks(now);
 }
 
 void GameObject::AwakeTree() {
@@ -344,8 +355,7 @@ void GameObject::RemapTree(const CloneMap& map) {
 }
 
 GameObject* GameObject::Instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays) {
-    auto& sm = Runtime::Current().Scenes();
-    Scene* scene = parent ? parent->_scene : (sm.GetActiveScene() ? sm.GetActiveScene() : &sm.DontDestroyScene());
+    Scene* scene = parent ? parent->_scene : Runtime::Current().Scenes().SceneForNewObjects();
     auto copy = std::unique_ptr<GameObject>(new GameObject(original._name));
     GameObject* raw = copy.get();
     raw->_scene = scene;
@@ -363,7 +373,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, GameObject* pare
         scene->_roots.push_back(std::move(copy));
     }
     if (worldPositionStays && parent) raw->_transform->set_position(original._transform->position());
-    raw->_activeInHierarchy = false;
+    // The copy was built as active; mark it all inactive, then activate it as a whole.
     std::vector<GameObject*> stack{raw};
     while (!stack.empty()) {
         auto* g = stack.back();
@@ -372,11 +382,6 @@ GameObject* GameObject::Instantiate(const GameObject& original, GameObject* pare
         for (auto& ch : g->_children) stack.push_back(ch.get());
     }
     raw->UpdateActiveInHierarchy(parent ? parent->_activeInHierarchy : true);
-    if (!raw->_activeInHierarchy) {
-        // Still awake-able later; nothing to do now.
-    } else if (SceneReady(scene)) {
-        raw->AwakeTree();
-    }
     raw->_transform->MarkDirty();
     return raw;
 }

@@ -20,6 +20,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Resources.h"
@@ -122,14 +123,19 @@ private:
     std::vector<Component*> _components;
     size_t _componentNulls = 0;
     std::vector<Component*> _pendingStart;
-    std::vector<GameObject*> _destroyObjects;
-    std::vector<Component*> _destroyComponents;
+    std::vector<Component*> _starting;  // the start pass works on this; kept to reuse its storage
+    // Handles, not pointers: an object queued here may be freed by DestroyImmediate before the flush.
+    std::vector<Ref<GameObject>> _destroyObjects, _flushObjects;
+    std::vector<Ref<Component>> _destroyComponents, _flushComponents;
     struct Hook {
         int id;
         FramePhase phase;
         std::function<void()> fn;
+        bool alive = true;
     };
-    std::vector<Hook> _hooks;
+    // Stable addresses, so a hook may add or remove hooks while it runs.
+    std::vector<std::unique_ptr<Hook>> _hooks;
+    int _hookDepth = 0;
     int _nextHook = 1;
     bool _paused = false;
     bool _focused = true;
