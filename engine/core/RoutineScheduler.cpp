@@ -158,14 +158,15 @@ void RoutineScheduler::Tick(uint64_t frame, double time, double unscaledTime) {
     SetTime(frame, time, unscaledTime);
     const size_t n = _routines.size();
     for (size_t i = 0; i < n && i < _routines.size(); ++i) {
-        auto s = _routines[i];  // keeps it alive while it runs
-        if (s->finished) continue;
-        if (OwnerGone(*s)) {
-            s->stopped = true;
-            Finish(*s);
+        RoutineState& w = *_routines[i];
+        if (w.finished) continue;
+        if (OwnerGone(w)) {
+            w.stopped = true;
+            Finish(w);
             continue;
         }
-        if (!Ready(*s)) continue;
+        if (!Ready(w) || i >= _routines.size()) continue;
+        auto s = _routines[i];  // keeps it alive while it runs (only then: a copy costs atomics)
         Resume(*s);
         // A parent waiting on a routine that just ended goes on in the same pass.
         for (RoutineState* ended = s.get(); ended->finished;) {
