@@ -184,6 +184,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
             Log::Error("GameObject -> SetParent -> '{0}' cannot be its own ancestor", _name);
             return;
         }
+    const bool wasReady = SceneReady(_scene);
     Vector3 worldPos = _transform->position();
     Vector3 worldScale = _transform->lossyScale();
     float worldRot = _transform->rotation();
@@ -210,6 +211,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         _transform->MarkDirty();
     }
     UpdateActiveInHierarchy(_parent ? _parent->_activeInHierarchy : true);
+    // Moved out of a scene still being built: it would otherwise wait for a wake that never comes.
+    if (!wasReady && SceneReady(_scene)) AwakeTree();
 }
 
 int GameObject::GetSiblingIndex() const {
@@ -305,10 +308,12 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
     while (root->_parent) root = root->_parent;
     auto& keep = Runtime::Current().Scenes().DontDestroyScene();
     if (root->_scene == &keep) return;
+    const bool wasReady = SceneReady(root->_scene);
     auto owned = root->DetachFromParent();
     if (!owned) return;
     root->SetSceneTree(&keep);
     keep._roots.push_back(std::move(owned));
+    if (!wasReady) root->AwakeTree();  // kept from a scene builder: wakes now, as its scene will not
 }
 
 void GameObject::CloneChildren(const GameObject& original, CloneMap& map) {

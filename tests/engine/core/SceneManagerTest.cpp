@@ -1,4 +1,6 @@
 // Scene loads and unloads: async progress, held activation, events and their order, failures.
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -180,6 +182,23 @@ TEST_F(SceneManagerTest, DontDestroyOnLoadSurvivesASingleLoad) {
     EXPECT_EQ(kept->scene(), &sm->DontDestroyScene());
     EXPECT_EQ(kept->Find("Child")->scene(), &sm->DontDestroyScene());
     EXPECT_FALSE(kept->IsDestroyed());
+}
+
+TEST_F(SceneManagerTest, ObjectsMovedOutOfASceneBeingBuiltStillWake) {
+    GameObject* anchor = GameObject::Create("Anchor");
+    GameObject::DontDestroyOnLoad(anchor);
+    Journal woke;
+    sm->RegisterScene("Builder", [&](Scene& scene) {
+        auto* kept = GameObject::CreateInScene("Kept", scene);
+        kept->AddComponent<Waker>(&woke);
+        GameObject::DontDestroyOnLoad(kept);
+        auto* moved = GameObject::CreateInScene("Moved", scene);
+        moved->AddComponent<Waker>(&woke);
+        moved->SetParent(anchor);
+    });
+    sm->LoadScene("Builder");
+    std::sort(woke.begin(), woke.end());
+    EXPECT_EQ(woke, (Journal{"awake Kept", "awake Moved"}));
 }
 
 TEST_F(SceneManagerTest, UnknownSceneReportsFailureAndLeavesTheManagerUsable) {
