@@ -43,6 +43,10 @@ Runtime::Runtime(RuntimeOptions options)
 Runtime::~Runtime() {
     g_current = this;
     _quitting = true;
+    // Teardown is not a scene change: listeners hear no scene events from it.
+    _scenes->sceneLoaded.Clear();
+    _scenes->sceneUnloaded.Clear();
+    _scenes->activeSceneChanged.Clear();
     _scenes->UnloadAll();
     FlushDestroys();
     _routines.StopAll();

@@ -1,0 +1,41 @@
+#pragma once
+// The executable's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// 0 success, 1 a failed expectation or runtime error, 2 bad arguments.
+enum ExitCode : int { kExitSuccess = 0, kExitFailure = 1, kExitBadArguments = 2 };
+
+struct AppOptions {
+    bool headless = false;
+    std::string dataDir;    // empty: the default data folder
+    std::string assetsDir;  // empty: found next to the executable or in the source tree
+    float dt = 1.f / 60.f;  // fixed frame time when headless
+    std::string script;
+    std::optional<uint64_t> seed;
+    bool help = false;
+};
+
+struct AppOptionsParse {
+    AppOptions options;
+    // Set when the program ends here: kExitSuccess for --help, kExitBadArguments for a bad command line.
+    std::optional<int> exitCode;
+    std::string message;  // the error, or the help text
+};
+
+class AppOptionsParser {
+public:
+    // `args` without the program name.
+    static AppOptionsParse Parse(const std::vector<std::string>& args);
+    static std::string HelpText();
+
+    // Frame times outside this range make no sense for a game (0 would stop time).
+    static constexpr float kMinDt = 0.0001f;
+    static constexpr float kMaxDt = 1.f;
+};
+
+}  // namespace engine

@@ -1,0 +1,414 @@
+#include "engine/prefs/SqlitePrefsStore.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/MemoryPrefsStore.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kKindInt = "int";
+constexpr const char* kKindFloat = "float";
+constexpr const char* kKindString = "string";
+constexpr int kBusyTimeoutMs = 2000;
+
+std::string ErrorText(sqlite3* db, int rc) {
+    std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    return fmt::format("{0} (code {1})", text, rc);
+}
+
+// Errors that say the file itself is bad, as opposed to the disk or another process being in the way.
+bool IsFileFault(int rc, bool fileExisted) {
+    switch (rc & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_FORMAT: return true;
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_AUTH: return fileExisted;
+        default: return false;
+    }
+}
+
+std::string_view ColumnText(sqlite3_stmt* s, int col) {
+    auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
+    if (!p) return {};
+    return std::string_view(p, static_cast<size_t>(sqlite3_column_bytes(s, col)));
+}
+
+std::string NowStamp() {
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+    return DateTime::FromUnixMs(ms, DateTimeKind::Utc).ToTimestamp();
+}
+
+// Moves `from` to `to` when `from` exists; false only when a file is there and stays there.
+bool MoveIfPresent(const fs::path& from, const fs::path& to, std::string* error) {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(from, ec))) return true;
+    fs::rename(from, to, ec);
+    if (ec && error) *error = ec.message();
+    return !ec;
+}
+
+}  // namespace
+
+// A cached prepared statement; Use() hands it out reset, with no bindings left from the last call.
+class SqlitePrefsStore::Statement {
+public:
+    explicit Statement(sqlite3_stmt* stmt) : _stmt(stmt) {}
+    ~Statement() { sqlite3_finalize(_stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    class Use {
+    public:
+        explicit Use(sqlite3_stmt* s) : stmt(s) {}
+        ~Use() {
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+        }
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+        void BindText(int index, std::string_view text) {
+            sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+        }
+        sqlite3_stmt* stmt;
+    };
+    Use Begin() { return Use(_stmt); }
+
+private:
+    sqlite3_stmt* _stmt;
+};
+
+struct SqlitePrefsStore::OpenResult {
+    std::unique_ptr<SqlitePrefsStore> store;
+    OpenStatus status = OpenStatus::Unavailable;
+    std::string reason;
+};
+
+SqlitePrefsStore::SqlitePrefsStore(sqlite3* db, std::string path) : _db(db), _path(std::move(path)) {}
+
+SqlitePrefsStore::~SqlitePrefsStore() {
+    _select.reset();
+    _upsert.reset();
+    _exists.reset();
+    _delete.reset();
+    _deleteAll.reset();
+    _keys.reset();
+    if (_db) sqlite3_close_v2(_db);
+}
+
+bool SqlitePrefsStore::Prepare(std::string* error) {
+    auto make = [&](std::unique_ptr<Statement>& slot, const char* sql) {
+        sqlite3_stmt* stmt = nullptr;
+        int rc = sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+        if (rc != SQLITE_OK) {
+            if (error) *error = ErrorText(_db, rc);
+            sqlite3_finalize(stmt);
+            return false;
+        }
+        slot = std::make_unique<Statement>(stmt);
+        return true;
+    };
+    return make(_select, "SELECT kind, value FROM prefs WHERE key = ?1") &&
+           make(_upsert,
+                "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value") &&
+           make(_exists, "SELECT 1 FROM prefs WHERE key = ?1") && make(_delete, "DELETE FROM prefs WHERE key = ?1") &&
+           make(_deleteAll, "DELETE FROM prefs") && make(_keys, "SELECT key FROM prefs ORDER BY key");
+}
+
+SqlitePrefsStore::OpenResult SqlitePrefsStore::TryOpen(const std::string& path) {
+    OpenResult result;
+    std::error_code ec;
+    const bool existed = fs::exists(fs::symlink_status(path, ec));
+
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        result.status = IsFileFault(rc, existed) ? OpenStatus::Unusable : OpenStatus::Unavailable;
+        result.reason = ErrorText(db, rc);
+        sqlite3_close_v2(db);
+        return result;
+    }
+    std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(db, path));
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // Until the file is known to be good, closing must not fold the WAL into it or delete the WAL.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+    auto fail = [&](int code, std::string reason) {
+        result.status = IsFileFault(code, existed) ? OpenStatus::Unusable : OpenStatus::Unavailable;
+        result.reason = std::move(reason);
+        return std::move(result);
+    };
+    // Runs one statement and hands each row to `row`; the error text goes to `lastError`.
+    std::string lastError;
+    auto run = [&](const char* sql, auto&& row) {
+        sqlite3_stmt* stmt = nullptr;
+        int code = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+        while (code == SQLITE_OK || code == SQLITE_ROW) {
+            code = sqlite3_step(stmt);
+            if (code == SQLITE_ROW) row(stmt);
+        }
+        if (code != SQLITE_DONE) lastError = ErrorText(db, code);
+        sqlite3_finalize(stmt);
+        return code == SQLITE_DONE ? SQLITE_OK : code;
+    };
+    auto ignore = [](sqlite3_stmt*) {};
+
+    // Checked before anything writes to it, so a bad file is kept exactly as it was found. Garbage
+    // shows up here as "not a database", a cut-off file as a malformed image.
+    std::vector<std::string> problems;
+    rc = run("PRAGMA quick_check", [&](sqlite3_stmt* st) { problems.emplace_back(ColumnText(st, 0)); });
+    if (rc != SQLITE_OK) return fail(rc, lastError);
+    if (problems.empty() || problems.front() != "ok")
+        return fail(SQLITE_CORRUPT,
+                    problems.empty() ? std::string("integrity check gave no answer") : problems.front());
+    if (sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY, "the file cannot be written");
+
+    // A prefs table of another form (another program's file) is not ours to change.
+    bool hasTable = false, hasKey = false, hasKind = false, hasValue = false;
+    rc = run("SELECT name, pk FROM pragma_table_info('prefs')", [&](sqlite3_stmt* st) {
+        hasTable = true;
+        auto name = ColumnText(st, 0);
+        if (name == "key" && sqlite3_column_int(st, 1) == 1) hasKey = true;
+        if (name == "kind") hasKind = true;
+        if (name == "value") hasValue = true;
+    });
+    if (rc != SQLITE_OK) return fail(rc, lastError);
+    if (hasTable && !(hasKey && hasKind && hasValue))
+        return fail(SQLITE_FORMAT, "its prefs table is not (key PRIMARY KEY, kind, value)");
+
+    std::string journal;
+    rc = run("PRAGMA journal_mode=WAL", [&](sqlite3_stmt* st) { journal = std::string(ColumnText(st, 0)); });
+    if (rc != SQLITE_OK) return fail(rc, lastError);
+
+    if (journal != "wal") {
+        // No WAL on this file system: a rollback journal synced on every commit keeps the same promise.
+        Log::Warning("SqlitePrefsStore -> Open -> '{0}' cannot use a WAL journal ('{1}'), syncing every write", path,
+                     journal);
+        rc = run("PRAGMA synchronous=FULL", ignore);
+    } else {
+        rc = run("PRAGMA synchronous=NORMAL", ignore);
+    }
+    if (rc != SQLITE_OK) return fail(rc, lastError);
+
+    rc = run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)", ignore);
+    if (rc != SQLITE_OK) return fail(rc, lastError);
+
+    std::string error;
+    if (!store->Prepare(&error))
+        return fail(SQLITE_FORMAT, fmt::format("the prefs table is not in the expected form: {0}", error));
+
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    result.status = OpenStatus::Opened;
+    result.store = std::move(store);
+    return result;
+}
+
+std::unique_ptr<IPrefsStore> SqlitePrefsStore::OpenOrFallback(const std::string& dataDir) {
+    auto inMemory = [](const std::string& where, const std::string& why) -> std::unique_ptr<IPrefsStore> {
+        Log::Error(
+            "SqlitePrefsStore -> OpenOrFallback -> cannot open prefs at '{0}': {1}; prefs are kept in "
+            "memory for this run only",
+            where, why);
+        return std::make_unique<MemoryPrefsStore>();
+    };
+    if (dataDir.empty()) return inMemory(dataDir, "no data folder given");
+
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    if (ec) return inMemory(dataDir, fmt::format("the folder cannot be made ({0})", ec.message()));
+
+    const fs::path path = fs::path(dataDir) / FileName;
+    auto first = TryOpen(path.string());
+    if (first.status == OpenStatus::Opened) return std::move(first.store);
+    if (first.status == OpenStatus::Unavailable) return inMemory(path.string(), first.reason);
+
+    // Keep the bad file (and its journal, which belongs to it and only to it) for whoever looks into it.
+    fs::path aside = path.string() + ".corrupt-" + NowStamp();
+    for (int n = 1; fs::exists(fs::symlink_status(aside, ec)); ++n)
+        aside = path.string() + ".corrupt-" + NowStamp() + "-" + std::to_string(n);
+    std::string moveError;
+    if (!MoveIfPresent(path, aside, &moveError))
+        return inMemory(path.string(), fmt::format("{0}; it cannot be moved aside ({1})", first.reason, moveError));
+    for (const char* side : {"-wal", "-shm", "-journal"}) {
+        std::string sideError;
+        if (!MoveIfPresent(path.string() + side, aside.string() + side, &sideError))
+            return inMemory(path.string(), fmt::format("{0}; its '{1}' file cannot be moved aside ({2})", first.reason,
+                                                       side, sideError));
+    }
+    Log::Error(
+        "SqlitePrefsStore -> OpenOrFallback -> prefs database '{0}' cannot be used ({1}); kept as '{2}', "
+        "starting with empty prefs",
+        path.string(), first.reason, aside.string());
+
+    auto fresh = TryOpen(path.string());
+    if (fresh.status == OpenStatus::Opened) return std::move(fresh.store);
+    return inMemory(path.string(), fresh.reason);
+}
+
+int SqlitePrefsStore::GetInt(std::string_view key, int defaultValue) {
+    std::lock_guard lock(_mutex);
+    auto use = _select->Begin();
+    use.BindText(1, key);
+    int rc = sqlite3_step(use.stmt);
+    if (rc == SQLITE_DONE) return defaultValue;
+    if (rc != SQLITE_ROW) {
+        Log::Error("SqlitePrefsStore -> GetInt -> cannot read '{0}': {1}", key, ErrorText(_db, rc));
+        return defaultValue;
+    }
+    if (ColumnText(use.stmt, 0) != kKindInt) return defaultValue;
+    if (sqlite3_column_type(use.stmt, 1) == SQLITE_INTEGER) {
+        sqlite3_int64 v = sqlite3_column_int64(use.stmt, 1);
+        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) return static_cast<int>(v);
+    }
+    Log::Warning("SqlitePrefsStore -> GetInt -> '{0}' holds '{1}', not a 32-bit integer; using the default", key,
+                 ColumnText(use.stmt, 1));
+    return defaultValue;
+}
+
+float SqlitePrefsStore::GetFloat(std::string_view key, float defaultValue) {
+    std::lock_guard lock(_mutex);
+    auto use = _select->Begin();
+    use.BindText(1, key);
+    int rc = sqlite3_step(use.stmt);
+    if (rc == SQLITE_DONE) return defaultValue;
+    if (rc != SQLITE_ROW) {
+        Log::Error("SqlitePrefsStore -> GetFloat -> cannot read '{0}': {1}", key, ErrorText(_db, rc));
+        return defaultValue;
+    }
+    if (ColumnText(use.stmt, 0) != kKindFloat) return defaultValue;
+    switch (sqlite3_column_type(use.stmt, 1)) {
+        // SQLite keeps no NaN: a NaN that was set comes back as NULL.
+        case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();
+        case SQLITE_FLOAT:
+        case SQLITE_INTEGER: {
+            double v = sqlite3_column_double(use.stmt, 1);
+            if (std::isinf(v) || std::fabs(v) <= std::numeric_limits<float>::max()) return static_cast<float>(v);
+            break;
+        }
+        default: break;
+    }
+    Log::Warning("SqlitePrefsStore -> GetFloat -> '{0}' holds '{1}', not a float; using the default", key,
+                 ColumnText(use.stmt, 1));
+    return defaultValue;
+}
+
+std::string SqlitePrefsStore::GetString(std::string_view key, std::string_view defaultValue) {
+    std::lock_guard lock(_mutex);
+    auto use = _select->Begin();
+    use.BindText(1, key);
+    int rc = sqlite3_step(use.stmt);
+    if (rc == SQLITE_DONE) return std::string(defaultValue);
+    if (rc != SQLITE_ROW) {
+        Log::Error("SqlitePrefsStore -> GetString -> cannot read '{0}': {1}", key, ErrorText(_db, rc));
+        return std::string(defaultValue);
+    }
+    if (ColumnText(use.stmt, 0) != kKindString) return std::string(defaultValue);
+    if (sqlite3_column_type(use.stmt, 1) == SQLITE_TEXT) return std::string(ColumnText(use.stmt, 1));
+    Log::Warning("SqlitePrefsStore -> GetString -> '{0}' holds no text; using the default", key);
+    return std::string(defaultValue);
+}
+
+template <class Bind>
+void SqlitePrefsStore::Write(const char* method, std::string_view key, const char* kind, Bind&& bind) {
+    std::lock_guard lock(_mutex);
+    auto use = _upsert->Begin();
+    use.BindText(1, key);
+    use.BindText(2, kind);
+    bind(use.stmt);
+    // One statement outside any open transaction: SQLite commits it on its own, all or nothing.
+    int rc = sqlite3_step(use.stmt);
+    if (rc != SQLITE_DONE)
+        Log::Error("SqlitePrefsStore -> {0} -> cannot write '{1}': {2}", method, key, ErrorText(_db, rc));
+}
+
+void SqlitePrefsStore::SetInt(std::string_view key, int value) {
+    Write("SetInt", key, kKindInt, [&](sqlite3_stmt* s) { sqlite3_bind_int64(s, 3, value); });
+}
+
+void SqlitePrefsStore::SetFloat(std::string_view key, float value) {
+    Write("SetFloat", key, kKindFloat, [&](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); });
+}
+
+void SqlitePrefsStore::SetString(std::string_view key, std::string_view value) {
+    Write("SetString", key, kKindString,
+          [&](sqlite3_stmt* s) { sqlite3_bind_text64(s, 3, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8); });
+}
+
+bool SqlitePrefsStore::HasKey(std::string_view key) {
+    std::lock_guard lock(_mutex);
+    auto use = _exists->Begin();
+    use.BindText(1, key);
+    int rc = sqlite3_step(use.stmt);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) Log::Error("SqlitePrefsStore -> HasKey -> cannot read '{0}': {1}", key, ErrorText(_db, rc));
+    return false;
+}
+
+void SqlitePrefsStore::DeleteKey(std::string_view key) {
+    std::lock_guard lock(_mutex);
+    auto use = _delete->Begin();
+    use.BindText(1, key);
+    int rc = sqlite3_step(use.stmt);
+    if (rc != SQLITE_DONE)
+        Log::Error("SqlitePrefsStore -> DeleteKey -> cannot delete '{0}': {1}", key, ErrorText(_db, rc));
+}
+
+void SqlitePrefsStore::DeleteAll() {
+    std::lock_guard lock(_mutex);
+    auto use = _deleteAll->Begin();
+    int rc = sqlite3_step(use.stmt);
+    if (rc != SQLITE_DONE) Log::Error("SqlitePrefsStore -> DeleteAll -> cannot delete: {0}", ErrorText(_db, rc));
+}
+
+void SqlitePrefsStore::Save() {
+    std::lock_guard lock(_mutex);
+    // With synchronous=NORMAL a checkpoint syncs the WAL and then the database file.
+    int rc = sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        Log::Warning("SqlitePrefsStore -> Save -> checkpoint of '{0}' not completed: {1}", _path, ErrorText(_db, rc));
+}
+
+std::vector<std::string> SqlitePrefsStore::Keys() {
+    std::lock_guard lock(_mutex);
+    std::vector<std::string> out;
+    auto use = _keys->Begin();
+    int rc;
+    while ((rc = sqlite3_step(use.stmt)) == SQLITE_ROW) out.emplace_back(ColumnText(use.stmt, 0));
+    if (rc != SQLITE_DONE) Log::Error("SqlitePrefsStore -> Keys -> cannot read: {0}", ErrorText(_db, rc));
+    return out;
+}
+
+std::optional<PrefKind> SqlitePrefsStore::KindOf(std::string_view key) {
+    std::lock_guard lock(_mutex);
+    auto use = _select->Begin();
+    use.BindText(1, key);
+    int rc = sqlite3_step(use.stmt);
+    if (rc != SQLITE_ROW) {
+        if (rc != SQLITE_DONE)
+            Log::Error("SqlitePrefsStore -> KindOf -> cannot read '{0}': {1}", key, ErrorText(_db, rc));
+        return std::nullopt;
+    }
+    auto kind = ColumnText(use.stmt, 0);
+    if (kind == kKindInt) return PrefKind::Int;
+    if (kind == kKindFloat) return PrefKind::Float;
+    if (kind == kKindString) return PrefKind::String;
+    return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// Social login. So far: whether a login the game started is still waiting (for at most 120 s).
+#include "engine/core/DateTime.h"
+#include "engine/core/StaticValue.h"
+
+namespace game {
+
+class FacebookController {
+public:
+    static constexpr double LOGIN_WAIT_SECONDS = 120.0;
+    // True while a login started by the game waits for its answer and less than 120 s passed.
+    static bool WaitLogin();
+    // Called when the game starts a login and when its answer arrives.
+    static void MarkLoginStarted();
+    static void MarkLoginFinished();
+
+private:
+    static inline engine::StaticValue<bool> _waiting{false};
+    static inline engine::StaticValue<engine::DateTime> _startedAt{engine::DateTime::MinValue()};
+};
+
+}  // namespace game

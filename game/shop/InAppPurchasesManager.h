@@ -1,0 +1,24 @@
+#pragma once
+// The store wrapper. So far: the purchase-in-progress flag others read; the purchase flow arrives
+// with the shop.
+#include "engine/core/StaticValue.h"
+#include "game/core/CreatedComponentSingleton.h"
+
+namespace game {
+
+class InAppPurchasesManager : public CreatedComponentSingleton<InAppPurchasesManager> {
+public:
+    // True from the start of a purchase until it fails or completes.
+    static bool WaitPurchase() { return _waitPurchase.Get(); }
+    static void SetWaitPurchase(bool value) { _waitPurchase = value; }
+
+    void OnWake() override {
+        CreatedComponentSingleton::OnWake();
+        if (IsInstance()) SetDontDestroy();
+    }
+
+private:
+    static inline engine::StaticValue<bool> _waitPurchase{false};
+};
+
+}  // namespace game
