@@ -158,14 +158,14 @@ void RoutineScheduler::Tick(uint64_t frame, double time, double unscaledTime) {
     SetTime(frame, time, unscaledTime);
     const size_t n = _routines.size();
     for (size_t i = 0; i < n && i < _routines.size(); ++i) {
-        RoutineState& w = *_routines[i];
-        if (w.finished) continue;
-        if (OwnerGone(w)) {
-            w.stopped = true;
-            Finish(w);
+        RoutineState& st = *_routines[i];
+        if (st.finished) continue;
+        if (OwnerGone(st)) {
+            st.stopped = true;
+            Finish(st);
             continue;
         }
-        if (!Ready(w) || i >= _routines.size()) continue;
+        if (!Ready(st) || i >= _routines.size()) continue;
         auto s = _routines[i];  // keeps it alive while it runs (only then: a copy costs atomics)
         Resume(*s);
         // A parent waiting on a routine that just ended goes on in the same pass.
