@@ -8,7 +8,6 @@
 #include "engine/ui/DrawBuilder.h"
 
 namespace engine {
-inline namespace ui {
 
 void Image::RegisterParts(RectTransform::Parts& parts, bool on) {
     Graphic::RegisterParts(parts, on);
@@ -95,5 +94,4 @@ void Image::OnPopulateDraw(DrawBuilder& b, const Rect& rectIn) {
     c.fillClockwise = fillClockwise;
 }
 
-}  // namespace ui
 }  // namespace engine

@@ -13,10 +13,6 @@
 #include "engine/ui/ILayoutElement.h"
 
 namespace engine {
-// The render layer has a pixel picture of the same name (engine/render/Image.h). This one lives in the
-// inline namespace engine::ui: code that includes this header names it engine::Image as usual; code
-// that includes both headers writes engine::ui::Image.
-inline namespace ui {
 
 class Image : public ClonableComponent<Image, Graphic>, public ILayoutElement {
 public:
@@ -45,5 +41,4 @@ protected:
     void RegisterParts(RectTransform::Parts& parts, bool on) override;
 };
 
-}  // namespace ui
 }  // namespace engine
