@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     engine::AppSetup setup;
     setup.registerGame = [](engine::Runtime& runtime) {
         engine::InstallTextMeasurer(runtime);
+        engine::InstallSpriteSizes(runtime);
         engine::ScreenshotCommand::Register(engine::ScriptCommands::Of(runtime));
         engine::AudioSystem::Instance().Start();
         game::RegisterGameScenes(runtime.Scenes());

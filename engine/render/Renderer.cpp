@@ -375,4 +375,24 @@ bool InstallTextMeasurer(Runtime& runtime) {
     return true;
 }
 
+namespace {
+class CatalogSizes final : public ISpriteSizeProvider {
+public:
+    explicit CatalogSizes(Runtime& runtime) : _runtime(runtime) {}
+    bool TryGetSpriteSize(const std::string& sprite, Vector2& size) override {
+        auto& catalog = _runtime.Service<Renderer>().Catalog();
+        if (!catalog.Has(sprite)) return false;
+        size = catalog.NativeSize(sprite);
+        return true;
+    }
+
+private:
+    Runtime& _runtime;
+};
+}  // namespace
+
+void InstallSpriteSizes(Runtime& runtime) {
+    runtime.Service<SpriteSizeService>().provider = std::make_shared<CatalogSizes>(runtime);
+}
+
 }  // namespace engine

@@ -68,5 +68,7 @@ private:
 // Puts the renderer's text measurer into runtime.Service<engine::TextMeasurerService>() so layout measures
 // real text. False (and the UI keeps its own estimate) when no text font can be found.
 bool InstallTextMeasurer(Runtime& runtime);
+// Lets the UI size images natively from the sprite catalogue.
+void InstallSpriteSizes(Runtime& runtime);
 
 }  // namespace engine
