@@ -3,7 +3,7 @@
 // sliced, tiled or filled (fill method, origin, amount, direction), optionally keeping the sprite's
 // aspect. Sprite sizes come from the SpriteSizeService provider when the render layer set one.
 //
-// Fill origins, as for the usual engine: horizontal 0 left / 1 right; vertical 0 bottom / 1 top;
+// Fill origins: horizontal 0 left / 1 right; vertical 0 bottom / 1 top;
 // radial 90: 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right; radial 180: 0 bottom, 1 left,
 // 2 top, 3 right; radial 360: 0 bottom, 1 right, 2 top, 3 left.
 #include <string>

@@ -58,7 +58,7 @@ public:
     void LateUpdate() override;
     void RemapRefs(const CloneMap& map) override;
 
-    // The spring the elastic return uses (critically damped, as the usual engine's SmoothDamp).
+    // The spring the elastic return uses (critically damped).
     static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float dt);
     static float RubberDelta(float overStretching, float viewSize);
 
