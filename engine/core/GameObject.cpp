@@ -11,16 +11,6 @@
 namespace engine {
 namespace {
 
-template <class F>
-void Guarded(const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Exception(e, what);
-    } catch (...) {
-        Log::Exception("unknown exception", what);
-    }
-}
 
 }  // namespace
 

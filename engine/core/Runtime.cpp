@@ -14,16 +14,6 @@ namespace {
 Runtime* g_current = nullptr;
 std::atomic<uint64_t> g_generations{0};
 
-template <class F>
-void Guarded(const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Exception(e, what);
-    } catch (...) {
-        Log::Exception("unknown exception", what);
-    }
-}
 }  // namespace
 
 uint64_t CurrentRuntimeGeneration() { return g_current ? g_current->Generation() : 0; }
