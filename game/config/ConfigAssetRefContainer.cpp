@@ -41,6 +41,9 @@ void ConfigAssetRefContainer::OnRequestDone(const std::shared_ptr<engine::Resour
                 engine::Log::Error("GameConfigModel -> '{0}' loaded", _asset->ConfigName);
             _loaded = true;
         }
+    } else {
+        engine::Log::Error("ConfigAssetRefContainer -> LoadConfig -> '{0}' -> missing or unreadable, the default balance serves",
+                           AssetReference);
     }
     if (task) task->Complete();
 }
