@@ -10,8 +10,20 @@
 namespace game {
 
 bool BalanceConfigs::FromJson(const nlohmann::json& document, std::string& error) {
+    // A bundle takes the first member of each kind in document order, which the parsed document
+    // no longer keeps: read the asset's own text again when the document is that text.
+    nlohmann::ordered_json ordered;
+    bool haveOrdered = false;
+    if (auto text = engine::Runtime::Current().Assets().LoadText(TemplatePath())) {
+        try {
+            ordered = nlohmann::ordered_json::parse(*text);
+            haveOrdered = nlohmann::json::parse(*text) == document;
+        } catch (const std::exception&) {
+        }
+    }
+    if (!haveOrdered) ordered = nlohmann::ordered_json::parse(document.dump());
     auto balance = std::make_shared<BalanceModel>();
-    if (!balance->FromJson(document, error)) return false;
+    if (!balance->FromJson(ordered, error)) return false;
     size_t tasks = balance->Tasks.size(), rewards = balance->Rewards.size(), conditions = balance->Conditions.size();
     balance->CheckData();
     if (tasks != balance->Tasks.size() || rewards != balance->Rewards.size() || conditions != balance->Conditions.size())

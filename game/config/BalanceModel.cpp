@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 template <class T>
-bool ReadRows(const nlohmann::json& doc, const char* name, std::vector<std::shared_ptr<T>>& rows, std::string& error) {
+bool ReadRows(const nlohmann::ordered_json& doc, const char* name, std::vector<std::shared_ptr<T>>& rows, std::string& error) {
     rows.clear();
     auto it = doc.find(name);
     if (it == doc.end() || it->is_null()) return true;
@@ -51,7 +51,7 @@ std::string Join(const std::vector<std::string>& items, const char* separator) {
 
 }  // namespace
 
-bool BalanceModel::FromJson(const nlohmann::json& doc, std::string& error) {
+bool BalanceModel::FromJson(const nlohmann::ordered_json& doc, std::string& error) {
     if (!doc.is_object()) {
         error = "expected an object";
         return false;

@@ -18,7 +18,7 @@ public:
     std::vector<std::shared_ptr<MTaskConditionItem>> Conditions;
 
     // Reads the import form {"Tasks", "Rewards", "Conditions"}; false with `error` on a wrong shape.
-    bool FromJson(const nlohmann::json& doc, std::string& error);
+    bool FromJson(const nlohmann::ordered_json& doc, std::string& error);
 
     // Removes the rows the queries cannot use.
     void CheckData();
