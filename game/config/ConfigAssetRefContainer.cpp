@@ -36,6 +36,7 @@ void ConfigAssetRefContainer::OnRequestDone(const std::shared_ptr<engine::Resour
     }
     if (const nlohmann::json* doc = request->asset()) {
         if (auto asset = GameConfig::ImportBalance(*doc, AssetReference, BalanceName)) {
+            if (auto* config = GameConfig::Instance()) config->LogUnknownObjects(*asset, AssetReference);
             _asset = std::move(asset);
             if (!_loaded && ConfigServices::IsDevUser())
                 engine::Log::Error("GameConfigModel -> '{0}' loaded", _asset->ConfigName);

@@ -1,6 +1,7 @@
 #include "game/config/GameConfig.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/app/StateDump.h"
 #include "engine/core/Log.h"
@@ -116,6 +117,7 @@ bool GameConfig::FromJson(const nlohmann::json& doc, std::string& error) {
         problems.push_back("'" + defaultPath + "' -> missing default balance");
     }
     _defaultConfigAsset = ImportBalance(defaultRaw, DefaultBalanceName);
+    LogUnknownObjects(*_defaultConfigAsset, defaultPath);
 
     _configKeys.clear();
     _configValue.clear();
@@ -152,6 +154,36 @@ bool GameConfig::FromJson(const nlohmann::json& doc, std::string& error) {
         tables.ShopSpecialOfferItemList, _defaultConfigAsset->ObjectsConfig().get());
     for (auto& p : problems) engine::Log::Error("GameConfig -> FromJson -> {0}", p);
     return true;
+}
+
+void GameConfig::LogUnknownObjects(const GameConfigAsset& asset, const std::string& source) const {
+    const game::ObjectsConfig* own = asset.ObjectsConfig()->Inited() ? asset.ObjectsConfig().get() : nullptr;
+    const game::ObjectsConfig* fallback = _defaultConfigAsset ? _defaultConfigAsset->ObjectsConfig().get() : nullptr;
+    std::unordered_set<std::string> ids;
+    for (auto* t : {own, fallback})
+        if (t)
+            for (auto& o : t->ObjectItems()) ids.insert(o.Id);
+    auto known = [&](const std::string& id) { return ids.count(id) != 0; };
+    auto check = [&](const char* table, size_t row, const std::string& rowId, const std::vector<std::string>& ids) {
+        for (auto& id : ids)
+            if (!known(id))
+                engine::Log::Error("GameConfig -> LoadConfig -> '{0}' {1} row '{2}' ({3}) -> unknown object '{4}'", source,
+                                   table, row, rowId, id);
+    };
+    auto& quests = asset.QuestsConfig()->QuestItemModels();
+    for (size_t i = 0; i < quests.size(); ++i) {
+        check("Quests", i, quests[i].Id, quests[i].Objects);
+        check("Quests", i, quests[i].Id, quests[i].Rewards);
+    }
+    auto& sides = asset.SideQuestsConfig()->Quests();
+    for (size_t i = 0; i < sides.size(); ++i) {
+        check("SideQuests", i, sides[i].Id, sides[i].Objects);
+        check("SideQuests", i, sides[i].Id, sides[i].Rewards);
+    }
+    auto& field = *asset.InitialFieldObjects();
+    for (size_t i = 0; i < field.size(); ++i) check("InitFieldObjects", i, field[i].Id, {field[i].Object});
+    auto& levels = asset.LevelsConfig()->LevelItems();
+    for (size_t i = 0; i < levels.size(); ++i) check("Levels", i, std::to_string(levels[i].Level), levels[i].Rewards);
 }
 
 bool GameConfig::HaveBalanceCheck(const std::string& balance) const {

@@ -71,6 +71,10 @@ public:
                                                           const std::string& balanceName);
     static std::shared_ptr<GameConfigAsset> ImportBalance(const GameConfigRawModel& raw, const std::string& balanceName);
 
+    // Logs every quest, side-quest, initial-field and level-reward id that neither the asset's
+    // objects table nor the default one has (the rows stay; the validator reports them too).
+    void LogUnknownObjects(const GameConfigAsset& asset, const std::string& source) const;
+
     // Adds the dump member "balance" (the balance name).
     static void RegisterStateDump(engine::Runtime& runtime);
 

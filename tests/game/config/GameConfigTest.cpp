@@ -163,6 +163,14 @@ TEST_F(GameConfigTest, MissingOrBrokenBalanceStaysUnloadedAndDefaultsServe) {
     EXPECT_EQ(FirstObject(*Config().MakeConfigForGameMode(EGameMode::Default)), "tool1");
 }
 
+TEST_F(GameConfigTest, UnknownObjectsAreLoggedWithFileAndRow) {
+    Load("alt");
+    EXPECT_TRUE(rt->logs().Contains(engine::LogLevel::Error,
+                                    "'Balances/alt' SideQuests row '1' (asq2) -> unknown object 'ghost_item'"));
+    // Rows found in the default balance are no problem.
+    EXPECT_FALSE(rt->logs().Contains("(asq1)"));
+}
+
 TEST_F(GameConfigTest, OfferItemTypesComeFromTheDefaultObjects) {
     auto& offer = *Config().GetShopSpecialOfferConfig()->OfferById(3);
     EXPECT_EQ(offer.ItemTypes, (std::vector<std::string>{"tool", ""}));
