@@ -276,7 +276,9 @@ std::shared_ptr<GameConfigModel> GameConfig::MakeConfigForGameMode(EGameMode gam
 
 void GameConfig::RegisterStateDump(engine::Runtime& runtime) {
     engine::StateDump::Of(runtime).Register("balance", [](engine::Runtime&, nlohmann::json& dump) {
-        dump["balance"] = GameConfig::BalanceName();
+        // No name chosen means the default balance plays.
+        std::string name = GameConfig::BalanceName();
+        dump["balance"] = name.empty() ? std::string(DefaultBalanceName) : name;
     });
 }
 

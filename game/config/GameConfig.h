@@ -75,7 +75,7 @@ public:
     // objects table nor the default one has (the rows stay; the validator reports them too).
     void LogUnknownObjects(const GameConfigAsset& asset, const std::string& source) const;
 
-    // Adds the dump member "balance" (the balance name).
+    // Adds the dump member "balance": the balance name, "default" while none is chosen.
     static void RegisterStateDump(engine::Runtime& runtime);
 
 private:
