@@ -295,7 +295,8 @@ def main_quests(chain_max):
             if g == 0:
                 objects = ["wt03_trowel"]
             elif g == 1:
-                objects = ["st02_cutter", "wood02"]
+                # The second tutorial quest: the field offers no generator until it is done.
+                objects = ["st02_cutter"]
             elif g == 2:
                 objects = ["wood03"]
             else:
@@ -423,7 +424,9 @@ def initial_field():
         ("toolbox04", 3, 4, False, False),
         ("wt01_screwdriver", 2, 4, False, False), ("wt01_screwdriver", 4, 4, False, False),
         ("wood01", 2, 5, False, False), ("wood01", 4, 5, False, False),
-        ("stone01", 3, 5, False, False), ("stone01", 3, 3, False, False),
+        ("stone01", 3, 5, False, False), ("stone01", 3, 3, False, False), ("wt01_screwdriver", 5, 6, False, False),
+        ("glass01", 0, 4, False, False), ("glass01", 0, 5, False, False), ("plant01", 6, 3, False, False),
+        ("plant01", 6, 4, False, False),
         ("palletwithmaterials01", 1, 4, True, False), ("palletwithmaterials01", 5, 4, True, False),
         ("palletwithmaterials02", 1, 5, True, False), ("palletwithmaterials03", 5, 5, True, False),
         ("palletwithmaterials03", 3, 6, True, False),
@@ -452,8 +455,9 @@ def default_balance():
         "InitFieldObjects": {"DEFAULT": {"InitFieldObjects": initial_field()}},
         "Levels": {"DEFAULT": {"Levels": levels_table()}},
         "GenQueues": [
-            {"type": "toolbox", "all": "wt01_screwdriver,wt01_screwdriver,wt01_screwdriver,st01_blade,st01_blade,"
-                                       "wt01_screwdriver,st01_blade,wt01_screwdriver"},
+            # The tutorial's first taps: a screwdriver, then two blades to merge, then screwdrivers.
+            {"type": "toolbox", "all": "wt01_screwdriver,st01_blade,st01_blade,wt01_screwdriver,wt01_screwdriver,"
+                                       "st01_blade,wt01_screwdriver,wt01_screwdriver"},
             {"type": "pallet", "all": "wood01,wood01,wood01,wood01,stone01,wood01"},
             {"type": "greenhouse", "all": "plant01,plant01,flower01,flower01"},
         ],
