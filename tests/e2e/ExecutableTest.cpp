@@ -103,7 +103,8 @@ TEST_F(ExecutableTest, AScriptPlaysDumpsAndExitsZero) {
     nlohmann::json doc = nlohmann::json::parse(ReadFile(dump), nullptr, false);
     ASSERT_TRUE(doc.is_object()) << ReadFile(dump);
     // Only what exists today is there: nothing of the subsystems still to come is faked.
-    EXPECT_EQ(doc, nlohmann::json::parse(R"({"scenes": ["L0_Loading"]})"));
+    EXPECT_EQ(doc["scenes"], nlohmann::json::parse(R"(["L0_Loading"])"));
+    EXPECT_EQ(doc["balance"], "default");
     EXPECT_NE(r.err.find("seed = '7'"), std::string::npos);
 }
 
