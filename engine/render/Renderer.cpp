@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <filesystem>
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -95,6 +97,9 @@ void Renderer::Setup(const std::string& assetsDir, const FontPaths& fonts) {
     _assetsDir = assetsDir;
     _text = std::make_shared<TextEngine>(fonts);
     _catalog.LoadFile(_assetsDir + "/Sprites/SpriteCatalog.json");
+    // The game content's sprites (objects, chains, quest icons) live in their own file.
+    if (std::filesystem::exists(_assetsDir + "/Sprites/ContentSprites.json"))
+        _catalog.MergeFile(_assetsDir + "/Sprites/ContentSprites.json");
     _sprites.Clear();
     _ready = true;
 }
