@@ -1,11 +1,23 @@
 // The brindlemoor executable: the engine's host runs the game's scenes.
 #include "engine/app/AppHost.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenshotCommand.h"
+#include "engine/script/ScriptCommands.h"
+#include "game/config/GameConfig.h"
 #include "game/core/GameScenes.h"
 
 int main(int argc, char** argv) {
     engine::AppSetup setup;
-    setup.registerGame = [](engine::Runtime& runtime) { game::RegisterGameScenes(runtime.Scenes()); };
+    setup.registerGame = [](engine::Runtime& runtime) {
+        engine::InstallTextMeasurer(runtime);
+        engine::InstallSpriteSizes(runtime);
+        engine::ScreenshotCommand::Register(engine::ScriptCommands::Of(runtime));
+        engine::AudioSystem::Instance().Start();
+        game::RegisterGameScenes(runtime.Scenes());
+        game::GameConfig::RegisterStateDump(runtime);
+    };
     setup.startScene = "L0_Loading";
     return engine::AppHost::Main(argc, argv, std::move(setup));
 }

@@ -23,6 +23,8 @@ std::atomic<long long> g_allocations{0};
 // sanitised build reports -1.
 #ifndef __SANITIZE_ADDRESS__
 #define ANIM_BENCH_COUNTS_ALLOCATIONS 1
+// g++ pairs the replaced operators with malloc/free wrongly and warns; the pairing here is consistent.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;

@@ -46,6 +46,7 @@ DateTime IClock::ToUtc(const DateTime& local) const {
 }
 
 RealClock::RealClock() {
+    tzset();  // localtime_r alone may keep zone rules read before TZ was set
     _monoStartNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
                        std::chrono::steady_clock::now().time_since_epoch())
                        .count();
@@ -79,6 +80,11 @@ DateTime TestClock::ToUtc(const DateTime& local) const {
     DateTime d = local.Add(-_offset);
     d.kind = DateTimeKind::Utc;
     return d;
+}
+
+void TestClock::UseSystemZone() {
+    tzset();
+    _systemZone = true;
 }
 
 void TestClock::Advance(TimeSpan span) {

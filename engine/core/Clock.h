@@ -48,7 +48,8 @@ public:
     // Moves only the wall clock (as when the user changes the clock).
     void JumpWall(TimeSpan span) { _utc = _utc.Add(span); }
     void SetFixedOffset(TimeSpan offset) { _offset = offset; _systemZone = false; }
-    void UseSystemZone() { _systemZone = true; }
+    // Reads TZ again (tests set it), so every zone conversion sees the same rules.
+    void UseSystemZone();
 
 private:
     DateTime _utc;

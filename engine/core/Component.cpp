@@ -34,6 +34,8 @@ void Component::set_enabled(bool value) {
             OnEnable();
         } catch (const std::exception& e) {
             Log::Exception(e, "Component -> OnEnable");
+        } catch (...) {
+            Log::Exception("unknown exception", "Component -> OnEnable");
         }
         if (!_started) Runtime::Current().QueueStart(this);
     } else if (!value && _enableCalled) {
@@ -42,6 +44,8 @@ void Component::set_enabled(bool value) {
             OnDisable();
         } catch (const std::exception& e) {
             Log::Exception(e, "Component -> OnDisable");
+        } catch (...) {
+            Log::Exception("unknown exception", "Component -> OnDisable");
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -52,8 +54,8 @@ std::optional<DateTime> DateTime::FromCivil(int year, int month, int day, int ho
 }
 
 DateTime DateTime::FromUnixMs(int64_t unixMs, DateTimeKind kind) {
-    DateTime d{0, kind};
-    return d.Add(TimeSpan(unixMs + kEpochDays * kMsPerDay));
+    DateTime epoch{kEpochDays * kMsPerDay, kind};
+    return epoch.Add(TimeSpan(unixMs));
 }
 
 int64_t DateTime::ToUnixMs() const { return ms - kEpochDays * kMsPerDay; }
@@ -85,9 +87,10 @@ int DateTime::DayOfYear() const {
 DateTime DateTime::Date() const { return DateTime{ms - ms % kMsPerDay, kind}; }
 
 DateTime DateTime::Add(TimeSpan span) const {
-    int64_t v = ms;
+    // With v inside [0, kMaxMs] neither test can overflow, whatever the span.
+    int64_t v = std::clamp<int64_t>(ms, 0, kMaxMs);
     if (span.ms > 0 && v > kMaxMs - span.ms) v = kMaxMs;
-    else if (span.ms < 0 && v < -span.ms) v = 0;
+    else if (span.ms < 0 && v + span.ms < 0) v = 0;
     else v += span.ms;
     return DateTime{v, kind};
 }

@@ -12,11 +12,17 @@ struct TimeSpan {
     int64_t ms = 0;
     constexpr TimeSpan() = default;
     constexpr explicit TimeSpan(int64_t milliseconds) : ms(milliseconds) {}
-    static constexpr TimeSpan FromMilliseconds(double v) { return TimeSpan(static_cast<int64_t>(v)); }
-    static constexpr TimeSpan FromSeconds(double s) { return TimeSpan(static_cast<int64_t>(s * 1000.0)); }
-    static constexpr TimeSpan FromMinutes(double m) { return TimeSpan(static_cast<int64_t>(m * 60000.0)); }
-    static constexpr TimeSpan FromHours(double h) { return TimeSpan(static_cast<int64_t>(h * 3600000.0)); }
-    static constexpr TimeSpan FromDays(double d) { return TimeSpan(static_cast<int64_t>(d * 86400000.0)); }
+    // Out-of-range values saturate; not-a-number is zero (a double beyond int64 must not be cast).
+    static constexpr TimeSpan FromMilliseconds(double v) {
+        if (!(v == v)) return TimeSpan(0);
+        if (v >= 9223372036854775808.0) return TimeSpan(INT64_MAX);  // 2^63
+        if (v <= -9223372036854775808.0) return TimeSpan(INT64_MIN);
+        return TimeSpan(static_cast<int64_t>(v));
+    }
+    static constexpr TimeSpan FromSeconds(double s) { return FromMilliseconds(s * 1000.0); }
+    static constexpr TimeSpan FromMinutes(double m) { return FromMilliseconds(m * 60000.0); }
+    static constexpr TimeSpan FromHours(double h) { return FromMilliseconds(h * 3600000.0); }
+    static constexpr TimeSpan FromDays(double d) { return FromMilliseconds(d * 86400000.0); }
     constexpr double TotalMilliseconds() const { return static_cast<double>(ms); }
     constexpr double TotalSeconds() const { return ms / 1000.0; }
     constexpr double TotalMinutes() const { return ms / 60000.0; }

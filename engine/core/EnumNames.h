@@ -1,6 +1,7 @@
 #pragma once
 // Enumeration name tables. Member names are data (prefs keys, remote keys, analytics words), so
 // printing and parsing are plain ASCII with no locale.
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -78,7 +79,12 @@ std::optional<E> ParseEnum(std::string_view text, bool ignoreCase = false) {
     }
     if (neg) n = -n;
     if (n > 2147483647LL || n < -2147483648LL) return std::nullopt;
-    return static_cast<E>(static_cast<std::underlying_type_t<E>>(n));
+    // A number the enumeration's own type cannot hold is refused, not wrapped.
+    using U = std::underlying_type_t<E>;
+    if (n < static_cast<long long>(std::numeric_limits<U>::min()) ||
+        n > static_cast<long long>(std::numeric_limits<U>::max()))
+        return std::nullopt;
+    return static_cast<E>(static_cast<U>(n));
 }
 
 }  // namespace engine

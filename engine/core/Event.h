@@ -1,14 +1,18 @@
 #pragma once
 // Multicast event whose handlers have identity (receiver + member function, or an explicit token),
 // so remove-then-add never registers twice. Adding or removing during dispatch is safe; a handler
-// that throws is logged and the others still run.
+// that throws is logged and the others still run. A handler whose receiver (or token) is an engine
+// object is dropped once that object is destroyed, so a subscriber that forgot to unsubscribe is
+// never called on freed memory.
 #include <array>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -46,7 +50,8 @@ public:
     // Member function handler: identity is (object, method).
     template <class T, class R, class... P>
     void Add(T* receiver, R (T::*method)(P...)) {
-        AddWithId(HandlerId::Member(receiver, method), [receiver, method](Args... a) { (receiver->*method)(a...); });
+        AddWithId(HandlerId::Member(receiver, method), [receiver, method](Args... a) { (receiver->*method)(a...); },
+                  LifeOf(receiver));
     }
     template <class T, class R, class... P>
     void Remove(T* receiver, R (T::*method)(P...)) {
@@ -54,6 +59,11 @@ public:
     }
     // Lambda handler under an explicit token.
     void Add(const void* token, Fn fn, std::uintptr_t key = 0) { AddWithId(HandlerId::Token(token, key), std::move(fn)); }
+    template <class T>
+        requires std::is_base_of_v<Object, T>
+    void Add(T* token, Fn fn, std::uintptr_t key = 0) {
+        AddWithId(HandlerId::Token(token, key), std::move(fn), LifeOf(token));
+    }
     void Remove(const void* token, std::uintptr_t key = 0) { RemoveId(HandlerId::Token(token, key)); }
     // Removes every handler of one receiver, whatever its key.
     void RemoveAllOf(const void* receiver) {
@@ -62,16 +72,20 @@ public:
         Compact();
     }
 
-    void AddWithId(const HandlerId& id, Fn fn) {
+    // `life`: the receiver's life handle when it is an engine object (the handler dies with it).
+    void AddWithId(const HandlerId& id, Fn fn, std::shared_ptr<Object*> life = nullptr) {
+        DropDead();
         for (auto& e : _entries)
             if (e && e->alive && e->id == id) return;  // already registered: never twice
         auto entry = std::make_unique<Entry>();
         entry->id = id;
         entry->fn = std::move(fn);
+        entry->life = std::move(life);
         _entries.push_back(std::move(entry));
         ++_count;
     }
     void RemoveId(const HandlerId& id) {
+        DropDead();
         for (auto& e : _entries)
             if (e && e->alive && e->id == id) {
                 Kill(*e);
@@ -81,7 +95,7 @@ public:
     }
     bool Contains(const HandlerId& id) const {
         for (auto& e : _entries)
-            if (e && e->alive && e->id == id) return true;
+            if (e && e->alive && !ReceiverGone(*e) && e->id == id) return true;
         return false;
     }
     template <class T, class R, class... P>
@@ -102,6 +116,10 @@ public:
         for (size_t i = 0; i < n; ++i) {
             Entry* e = _entries[i].get();
             if (!e || !e->alive) continue;
+            if (ReceiverGone(*e)) {
+                Kill(*e);
+                continue;
+            }
             try {
                 e->fn(args...);
             } catch (const std::exception& ex) {
@@ -119,8 +137,22 @@ private:
     struct Entry {
         HandlerId id;
         Fn fn;
+        std::shared_ptr<Object*> life;
         bool alive = true;
     };
+    template <class T>
+    static std::shared_ptr<Object*> LifeOf(T* receiver) {
+        if constexpr (std::is_base_of_v<Object, T>) {
+            if (receiver) return static_cast<const Object*>(receiver)->LifeHandle();
+        }
+        return nullptr;
+    }
+    static bool ReceiverGone(const Entry& e) { return e.life && !*e.life; }
+    // A new object may reuse a freed receiver's address: its entries must not block the newcomer.
+    void DropDead() {
+        for (auto& e : _entries)
+            if (e && e->alive && ReceiverGone(*e)) Kill(*e);
+    }
     void Kill(Entry& e) {
         e.alive = false;
         --_count;

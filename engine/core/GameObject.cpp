@@ -11,16 +11,6 @@
 namespace engine {
 namespace {
 
-template <class F>
-void Guarded(const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Exception(e, what);
-    } catch (...) {
-        Log::Exception("unknown exception", what);
-    }
-}
 
 }  // namespace
 
@@ -83,10 +73,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
         parent->_children.push_back(std::move(go));
         return raw;
     }
-    auto& sm = Runtime::Current().Scenes();
-    Scene* scene = sm.GetActiveScene();
-    if (!scene) scene = &sm.DontDestroyScene();
-    return CreateInScene(std::move(name), *scene);
+    return CreateInScene(std::move(name), *Runtime::Current().Scenes().SceneForNewObjects());
 }
 
 GameObject* GameObject::CreateInScene(std::string name, Scene& scene) {
@@ -105,6 +92,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
         t->CopyFrom(*_transform);
         _components[0] = std::move(c);
         _transform = t;
+        t->MarkDirty();  // children re-read their parent now that the new transform is in place
         return;
     }
     _components.push_back(std::move(c));
@@ -127,7 +115,21 @@ void GameObject::SetActive(bool value) {
 void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     bool now = parentActive && _activeSelf;
     if (now == _activeInHierarchy) return;
+    // The whole tree changes first, so a component woken here already sees its children active.
+    SetActiveFlags(parentActive);
+    RunActiveCallbacks(now);
+}
+
+void GameObject::SetActiveFlags(bool parentActive) {
+    bool now = parentActive && _activeSelf;
+    if (now == _activeInHierarchy) return;
     _activeInHierarchy = now;
+    for (auto& ch : _children) ch->SetActiveFlags(now);
+}
+
+void GameObject::RunActiveCallbacks(bool now) {
+    // Lifecycle steps are idempotent, so walking objects whose state did not change is harmless.
+    if (_activeInHierarchy != now) return;
     if (SceneReady(_scene) && !_dead) {
         for (size_t i = 0; i < _components.size(); ++i) {
             Component* c = _components[i].get();
@@ -137,7 +139,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
             if (_activeInHierarchy != now) return;  // a callback changed it again
         }
     }
-    for (size_t i = 0; i < _children.size(); ++i) _children[i]->UpdateActiveInHierarchy(_activeInHierarchy);
+    for (size_t i = 0; i < _children.size(); ++i) _children[i]->RunActiveCallbacks(now);
 }
 
 void GameObject::AwakeTree() {
@@ -178,9 +180,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
             Log::Error("GameObject -> SetParent -> '{0}' cannot be its own ancestor", _name);
             return;
         }
-    Vector3 worldPos = _transform->position();
-    Vector3 worldScale = _transform->lossyScale();
-    float worldRot = _transform->rotation();
+    const bool wasReady = SceneReady(_scene);
+    Transform::WorldPose before{_transform->position(), _transform->lossyScale(), _transform->rotation()};
     auto owned = DetachFromParent();
     if (!owned) return;
     _parent = newParent;
@@ -193,17 +194,10 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         SetSceneTree(s);
         s->_roots.push_back(std::move(owned));
     }
-    if (worldPositionStays) {
-        Vector3 ps = newParent ? newParent->_transform->lossyScale() : Vector3::one();
-        float pr = newParent ? newParent->_transform->rotation() : 0.f;
-        auto safe = [](float v) { return v == 0 ? 1.f : v; };
-        _transform->set_localScale({worldScale.x / safe(ps.x), worldScale.y / safe(ps.y), worldScale.z / safe(ps.z)});
-        _transform->set_localRotation(worldRot - pr);
-        _transform->set_position(worldPos);
-    } else {
-        _transform->MarkDirty();
-    }
+    _transform->OnParentChanged(before, worldPositionStays);
     UpdateActiveInHierarchy(_parent ? _parent->_activeInHierarchy : true);
+    // Moved out of a scene still being built: it would otherwise wait for a wake that never comes.
+    if (!wasReady && SceneReady(_scene)) AwakeTree();
 }
 
 int GameObject::GetSiblingIndex() const {
@@ -299,10 +293,12 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
     while (root->_parent) root = root->_parent;
     auto& keep = Runtime::Current().Scenes().DontDestroyScene();
     if (root->_scene == &keep) return;
+    const bool wasReady = SceneReady(root->_scene);
     auto owned = root->DetachFromParent();
     if (!owned) return;
     root->SetSceneTree(&keep);
     keep._roots.push_back(std::move(owned));
+    if (!wasReady) root->AwakeTree();  // kept from a scene builder: wakes now, as its scene will not
 }
 
 void GameObject::CloneChildren(const GameObject& original, CloneMap& map) {
@@ -349,8 +345,7 @@ void GameObject::RemapTree(const CloneMap& map) {
 }
 
 GameObject* GameObject::Instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays) {
-    auto& sm = Runtime::Current().Scenes();
-    Scene* scene = parent ? parent->_scene : (sm.GetActiveScene() ? sm.GetActiveScene() : &sm.DontDestroyScene());
+    Scene* scene = parent ? parent->_scene : Runtime::Current().Scenes().SceneForNewObjects();
     auto copy = std::unique_ptr<GameObject>(new GameObject(original._name));
     GameObject* raw = copy.get();
     raw->_scene = scene;
@@ -368,7 +363,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, GameObject* pare
         scene->_roots.push_back(std::move(copy));
     }
     if (worldPositionStays && parent) raw->_transform->set_position(original._transform->position());
-    raw->_activeInHierarchy = false;
+    // The copy was built as active; mark it all inactive, then activate it as a whole.
     std::vector<GameObject*> stack{raw};
     while (!stack.empty()) {
         auto* g = stack.back();
@@ -377,11 +372,6 @@ GameObject* GameObject::Instantiate(const GameObject& original, GameObject* pare
         for (auto& ch : g->_children) stack.push_back(ch.get());
     }
     raw->UpdateActiveInHierarchy(parent ? parent->_activeInHierarchy : true);
-    if (!raw->_activeInHierarchy) {
-        // Still awake-able later; nothing to do now.
-    } else if (SceneReady(scene)) {
-        raw->AwakeTree();
-    }
     raw->_transform->MarkDirty();
     return raw;
 }

@@ -113,6 +113,8 @@ private:
     void Attach(std::unique_ptr<Component> c);
     static bool IsComponentDead(const Component* c);
     void UpdateActiveInHierarchy(bool parentActive);
+    void SetActiveFlags(bool parentActive);
+    void RunActiveCallbacks(bool now);
     void AwakeTree();  // when the scene activates
     void MarkDestroyTree();
     void RunDestroyTree();

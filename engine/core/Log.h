@@ -78,3 +78,17 @@ private:
 };
 
 }  // namespace engine
+
+namespace engine {
+// Runs `f`, logging (never passing on) what it throws: the engine's callback boundaries use it.
+template <class F>
+void Guarded(const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Exception(e, what);
+    } catch (...) {
+        Log::Exception("unknown exception", what);
+    }
+}
+}  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // The runtime's registry of single instances, one per type, made on first use and destroyed with
-// the runtime (in reverse order of creation). Safe from any thread.
+// the runtime (in reverse order of creation). Safe from any thread. An instance's constructor may
+// reach other instances (the lock is recursive); those end up made, and destroyed, before it.
 #include <memory>
 #include <mutex>
 #include <typeindex>
@@ -50,7 +51,7 @@ private:
     struct Holder final : HolderBase {
         T value{};
     };
-    std::mutex _mutex;
+    std::recursive_mutex _mutex;
     std::unordered_map<std::type_index, void*> _items;
     std::vector<std::unique_ptr<HolderBase>> _order;
 };

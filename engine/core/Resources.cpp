@@ -7,6 +7,24 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+// Resource paths are authored names below the assets folder: no root and no ".." step.
+bool StaysInside(const std::string& path) {
+    std::filesystem::path p(path);
+    if (p.has_root_path()) return false;
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
+bool Refuse(const std::string& path) {
+    if (StaysInside(path)) return false;
+    Log::Error("Resources -> Load -> path = '{0}' leaves the assets folder", path);
+    return true;
+}
+
+}  // namespace
 
 Resources::Resources(std::string root) : _root(std::move(root)) {}
 
@@ -20,16 +38,13 @@ std::string Resources::FilePath(const std::string& path, const std::string& exte
 }
 
 bool Resources::Exists(const std::string& path, const std::string& extension) const {
+    if (Refuse(path)) return false;
     std::error_code ec;
     return std::filesystem::is_regular_file(FilePath(path, extension), ec);
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path, const std::string& extension) const {
-    // Resource paths are authored names; refuse anything that climbs out of the assets folder.
-    if (path.find("..") != std::string::npos) {
-        Log::Error("Resources -> Load -> path = '{0}' leaves the assets folder", path);
-        return std::nullopt;
-    }
+    if (Refuse(path)) return std::nullopt;
     std::ifstream in(FilePath(path, extension), std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream ss;
@@ -47,6 +62,8 @@ const nlohmann::json* Resources::LoadJson(const std::string& path) {
         } catch (const std::exception& e) {
             Log::Error("Resources -> LoadJson -> path = '{0}' -> {1}", path, e.what());
         }
+    } else if (StaysInside(path)) {
+        Log::Error("Resources -> LoadJson -> path = '{0}' not found", path);
     }
     auto& slot = _cache[path];
     slot = std::move(doc);
@@ -68,8 +85,12 @@ void Resources::Tick() {
     auto pending = std::move(_pending);
     _pending.clear();
     for (auto& [path, req] : pending) {
-        if (const auto* doc = LoadJson(path)) req->_asset = *doc;
-        req->Complete();
+        if (const auto* doc = LoadJson(path)) {
+            req->_asset = *doc;
+            req->Complete();
+        } else {
+            req->Fail("resource '" + path + "' is missing or unreadable");
+        }
     }
 }
 

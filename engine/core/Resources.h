@@ -40,7 +40,8 @@ public:
     const nlohmann::json* LoadJson(const std::string& path);
     std::optional<std::string> LoadText(const std::string& path, const std::string& extension = ".json") const;
     bool Exists(const std::string& path, const std::string& extension = ".json") const;
-    // Completes on a later frame; concurrent requests for one path share one load.
+    // Completes on a later frame (failed when the document is missing or unreadable); concurrent
+    // requests for one path share one load.
     ResourceRequestPtr LoadJsonAsync(const std::string& path);
     void ClearCache();
 

@@ -81,15 +81,17 @@ private:
 struct Routine::ChildAwaiter {
     Routine routine;
     bool await_ready() const noexcept { return !routine; }
-    void await_suspend(Handle parent);
+    // Starts the child; false (go on at once) when it ended in its first step.
+    bool await_suspend(Handle parent);
     void await_resume() const noexcept {}
 };
 inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this)}; }
 
 // State of one running routine; the runtime's scheduler owns it.
-struct RoutineState {
+struct RoutineState : std::enable_shared_from_this<RoutineState> {
     Routine::Handle handle = nullptr;
     std::shared_ptr<Object*> owner;  // empty pointer inside = owner destroyed
+    std::weak_ptr<RoutineState> parent;  // the routine waiting for this one to end
     bool hasOwner = false;
     bool stopped = false;
     bool finished = false;

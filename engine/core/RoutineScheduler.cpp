@@ -20,19 +20,23 @@ void RoutineHandle::Stop() const {
     Runtime::Current().Routines().Stop(*this);
 }
 
-void Routine::ChildAwaiter::await_suspend(Handle parent) {
-    const Object* owner = nullptr;
+bool Routine::ChildAwaiter::await_suspend(Handle parent) {
     RoutineState* cur = RoutineScheduler::Current();
     auto handle = Runtime::Current().Routines().Start(std::move(routine), nullptr);
-    if (cur && cur->hasOwner) {
-        // The child belongs to the parent's owner: it stops with it.
-        handle.State()->owner = cur->owner;
-        handle.State()->hasOwner = true;
+    const auto& child = handle.State();
+    if (!child || child->finished) return false;
+    if (cur) {
+        child->parent = cur->weak_from_this();
+        if (cur->hasOwner) {
+            // The child belongs to the parent's owner: it stops with it.
+            child->owner = cur->owner;
+            child->hasOwner = true;
+        }
     }
-    (void)owner;
     WaitCondition c = MakeWait(WaitCondition::Kind::Child);
-    c.child = handle.State();
+    c.child = child;
     parent.promise().wait = std::move(c);
+    return true;
 }
 
 RoutineState* RoutineScheduler::Current() { return t_current; }
@@ -69,10 +73,16 @@ void RoutineScheduler::StopAll() {
 
 void RoutineScheduler::Finish(RoutineState& s) {
     s.finished = true;
-    if (s.handle) {
-        auto h = s.handle;
-        s.handle = nullptr;
-        h.destroy();
+    if (!s.handle) return;
+    // A routine that ends while waiting on a child takes the child with it.
+    std::shared_ptr<RoutineState> child;
+    if (auto& w = s.handle.promise().wait; w.kind == WaitCondition::Kind::Child) child = w.child;
+    auto h = s.handle;
+    s.handle = nullptr;
+    h.destroy();
+    if (child && !child->finished) {
+        child->stopped = true;
+        if (!child->running) Finish(*child);
     }
 }
 
@@ -138,20 +148,40 @@ bool RoutineScheduler::Ready(RoutineState& s) const {
     return true;
 }
 
-void RoutineScheduler::Tick(uint64_t frame, double time, double unscaledTime) {
+void RoutineScheduler::SetTime(uint64_t frame, double time, double unscaledTime) {
     _frame = frame;
     _time = time;
     _unscaled = unscaledTime;
+}
+
+void RoutineScheduler::Tick(uint64_t frame, double time, double unscaledTime) {
+    SetTime(frame, time, unscaledTime);
     const size_t n = _routines.size();
     for (size_t i = 0; i < n && i < _routines.size(); ++i) {
-        auto s = _routines[i];  // keeps it alive while it runs
-        if (s->finished) continue;
-        if (s->hasOwner && (!s->owner || !*s->owner)) {
-            s->stopped = true;
-            Finish(*s);
+        RoutineState& st = *_routines[i];
+        if (st.finished) continue;
+        if (OwnerGone(st)) {
+            st.stopped = true;
+            Finish(st);
             continue;
         }
-        if (Ready(*s)) Resume(*s);
+        if (!Ready(st) || i >= _routines.size()) continue;
+        auto s = _routines[i];  // keeps it alive while it runs (only then: a copy costs atomics)
+        Resume(*s);
+        // A parent waiting on a routine that just ended goes on in the same pass.
+        for (RoutineState* ended = s.get(); ended->finished;) {
+            auto p = ended->parent.lock();
+            if (!p || p->finished || p->running || !p->handle) break;
+            auto& w = p->handle.promise().wait;
+            if (w.kind != WaitCondition::Kind::Child || w.child.get() != ended) break;
+            if (OwnerGone(*p)) {
+                p->stopped = true;
+                Finish(*p);
+                break;
+            }
+            Resume(*p);
+            ended = p.get();
+        }
     }
     std::erase_if(_routines, [](const std::shared_ptr<RoutineState>& s) { return s->finished; });
 }

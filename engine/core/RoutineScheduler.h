@@ -15,6 +15,9 @@ public:
     RoutineHandle Start(Routine routine, const Object* owner);
     void Stop(const RoutineHandle& handle);
     void StopAll();
+    // The frame's clock, set as soon as time advances, so waits begun in Start or Update count
+    // from the current frame.
+    void SetTime(uint64_t frame, double time, double unscaledTime);
     // The routines pass of a frame.
     void Tick(uint64_t frame, double time, double unscaledTime);
     size_t RunningCount() const;
@@ -26,6 +29,7 @@ private:
     void Resume(RoutineState& s);
     bool Ready(RoutineState& s) const;
     void Finish(RoutineState& s);
+    static bool OwnerGone(const RoutineState& s) { return s.hasOwner && (!s.owner || !*s.owner); }
 
     std::vector<std::shared_ptr<RoutineState>> _routines;
     uint64_t _frame = 0;

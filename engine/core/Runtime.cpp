@@ -14,16 +14,6 @@ namespace {
 Runtime* g_current = nullptr;
 std::atomic<uint64_t> g_generations{0};
 
-template <class F>
-void Guarded(const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Exception(e, what);
-    } catch (...) {
-        Log::Exception("unknown exception", what);
-    }
-}
 }  // namespace
 
 uint64_t CurrentRuntimeGeneration() { return g_current ? g_current->Generation() : 0; }
@@ -72,23 +62,27 @@ void Runtime::SetPrefs(std::unique_ptr<IPrefsStore> prefs) { _prefs = std::move(
 
 int Runtime::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
     int id = _nextHook++;
-    _hooks.push_back(Hook{id, phase, std::move(hook)});
+    _hooks.push_back(std::make_unique<Hook>(Hook{id, phase, std::move(hook)}));
     return id;
 }
 
 void Runtime::RemovePhaseHook(int id) {
     for (auto& h : _hooks)
-        if (h.id == id) h.fn = nullptr;
+        if (h->id == id) h->alive = false;
+    // A hook may remove itself while it runs: its function is dropped once the pass is over.
+    if (_hookDepth == 0) std::erase_if(_hooks, [](const std::unique_ptr<Hook>& h) { return !h->alive; });
 }
 
 void Runtime::RunHooks(FramePhase phase) {
+    ++_hookDepth;
     const size_t n = _hooks.size();
     for (size_t i = 0; i < n; ++i) {
-        if (_hooks[i].phase != phase || !_hooks[i].fn) continue;
-        auto fn = _hooks[i].fn;  // the hook may remove itself
-        Guarded("Runtime -> phase hook", fn);
+        Hook* h = _hooks[i].get();
+        if (h->phase != phase || !h->alive || !h->fn) continue;
+        Guarded("Runtime -> phase hook", h->fn);
     }
-    std::erase_if(_hooks, [](const Hook& h) { return !h.fn; });
+    --_hookDepth;
+    if (_hookDepth == 0) std::erase_if(_hooks, [](const std::unique_ptr<Hook>& h) { return !h->alive; });
 }
 
 void Runtime::RegisterComponent(Component* c) {
@@ -106,6 +100,7 @@ void Runtime::UnregisterComponent(Component* c) {
         ++_componentNulls;
     }
     std::replace(_pendingStart.begin(), _pendingStart.end(), c, static_cast<Component*>(nullptr));
+    std::replace(_starting.begin(), _starting.end(), c, static_cast<Component*>(nullptr));
 }
 
 size_t Runtime::ComponentCount() const { return _components.size() - _componentNulls; }
@@ -117,17 +112,16 @@ void Runtime::QueueDestroy(Component* c) { _destroyComponents.emplace_back(c); }
 
 void Runtime::RunStarts() {
     if (_pendingStart.empty()) return;
-    std::vector<Component*> pending;
-    pending.swap(_pendingStart);
-    for (size_t i = 0; i < pending.size(); ++i) {
-        Component* c = pending[i];
+    // Components queued by a Start wait for the next frame; destroyed ones are nulled out of
+    // _starting by UnregisterComponent.
+    _starting.swap(_pendingStart);
+    for (size_t i = 0; i < _starting.size(); ++i) {
+        Component* c = _starting[i];
         if (!c || c->_started || !c->isActiveAndEnabled()) continue;
         c->_started = true;
         Guarded("Component -> Start", [&] { c->Start(); });
-        // Start may destroy components still in `pending`: they unregister from _pendingStart only.
-        for (size_t j = i + 1; j < pending.size(); ++j)
-            if (pending[j] && !pending[j]->_registered) pending[j] = nullptr;
     }
+    _starting.clear();
 }
 
 void Runtime::RunUpdates(bool late) {
@@ -141,22 +135,22 @@ void Runtime::RunUpdates(bool late) {
         } catch (const std::exception& e) {
             Log::Exception(e, late ? "Component -> LateUpdate" : "Component -> Update");
         } catch (...) {
-            Log::Exception("unknown exception", "Component -> Update");
+            Log::Exception("unknown exception", late ? "Component -> LateUpdate" : "Component -> Update");
         }
     }
 }
 
 void Runtime::FlushDestroys() {
-    // Queued objects already freed read empty through their life handles.
+    // OnDestroy may queue more destroys: they are flushed in the next round.
     while (!_destroyComponents.empty() || !_destroyObjects.empty()) {
-        std::vector<Ref<Component>> comps = std::move(_destroyComponents);
-        std::vector<Ref<GameObject>> objs = std::move(_destroyObjects);
-        _destroyComponents.clear();
-        _destroyObjects.clear();
-        for (auto& r : comps)
+        _flushComponents.swap(_destroyComponents);
+        _flushObjects.swap(_destroyObjects);
+        for (auto& r : _flushComponents)
             if (auto* c = r.get()) GameObject::DestroyImmediate(c);
-        for (auto& r : objs)
+        for (auto& r : _flushObjects)
             if (auto* g = r.get()) GameObject::DestroyImmediate(g);
+        _flushComponents.clear();
+        _flushObjects.clear();
     }
 }
 
@@ -169,6 +163,7 @@ void Runtime::Frame(float dt) {
     _time.time += _time.deltaTime;
     _time.unscaledTime += dt;
     ++_time.frameCount;
+    _routines.SetTime(_time.frameCount, _time.time, _time.unscaledTime);
 
     RunStarts();
     RunUpdates(false);

@@ -123,16 +123,19 @@ private:
     std::vector<Component*> _components;
     size_t _componentNulls = 0;
     std::vector<Component*> _pendingStart;
-    // Held by life handle: a queued object may be freed before the flush (a parent destroyed at
-    // once, a scene unloaded).
-    std::vector<Ref<GameObject>> _destroyObjects;
-    std::vector<Ref<Component>> _destroyComponents;
+    std::vector<Component*> _starting;  // the start pass works on this; kept to reuse its storage
+    // Handles, not pointers: an object queued here may be freed by DestroyImmediate before the flush.
+    std::vector<Ref<GameObject>> _destroyObjects, _flushObjects;
+    std::vector<Ref<Component>> _destroyComponents, _flushComponents;
     struct Hook {
         int id;
         FramePhase phase;
         std::function<void()> fn;
+        bool alive = true;
     };
-    std::vector<Hook> _hooks;
+    // Stable addresses, so a hook may add or remove hooks while it runs.
+    std::vector<std::unique_ptr<Hook>> _hooks;
+    int _hookDepth = 0;
     int _nextHook = 1;
     bool _paused = false;
     bool _focused = true;

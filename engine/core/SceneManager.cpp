@@ -34,7 +34,7 @@ AsyncOperationPtr SceneManager::LoadSceneAsync(const std::string& name, LoadScen
         op->Fail("unknown scene '" + name + "'");
         return op;
     }
-    _ops.push_back(Op{op, name, false, mode, nullptr, 0});
+    _ops.push_back(Op{op, name, false, mode, 0, 0});
     return op;
 }
 
@@ -46,18 +46,27 @@ Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     return Activate(name, mode);
 }
 
-AsyncOperationPtr SceneManager::UnloadSceneAsync(const std::string& name) { return UnloadSceneAsync(GetSceneByName(name)); }
+AsyncOperationPtr SceneManager::UnloadSceneAsync(const std::string& name) { return RequestUnload(GetSceneByName(name), name); }
 
 AsyncOperationPtr SceneManager::UnloadSceneAsync(Scene* scene) {
+    return RequestUnload(scene, scene ? scene->name() : std::string());
+}
+
+AsyncOperationPtr SceneManager::RequestUnload(Scene* scene, const std::string& name) {
     auto op = std::make_shared<AsyncOperation>();
     bool known = scene && std::any_of(_loaded.begin(), _loaded.end(), [&](auto& s) { return s.get() == scene; });
     if (!known) {
-        Log::Error("SceneManager -> UnloadSceneAsync -> scene is not loaded");
+        Log::Error("SceneManager -> UnloadSceneAsync -> scene = '{0}' is not loaded", name);
         op->Fail("scene not loaded");
         return op;
     }
-    _ops.push_back(Op{op, scene->name(), true, LoadSceneMode::Additive, scene, 0});
+    _ops.push_back(Op{op, scene->name(), true, LoadSceneMode::Additive, scene->handle(), 0});
     return op;
+}
+
+Scene* SceneManager::SceneForNewObjects() const {
+    if (_building) return _building;
+    return _active ? _active : _dontDestroy.get();
 }
 
 bool SceneManager::SetActiveScene(Scene* scene) {
@@ -112,27 +121,36 @@ void SceneManager::Unload(Scene* scene) {
     _graveyard.push_back(std::move(owned));
     if (_active == raw) {
         _active = _loaded.empty() ? nullptr : _loaded.front().get();
-        activeSceneChanged.Invoke(raw, _active);
+        // A Single load announces the change once its new scene is up.
+        if (_active && !_replacing) activeSceneChanged.Invoke(raw, _active);
     }
     sceneUnloaded.Invoke(*raw);
 }
 
 Scene* SceneManager::Activate(const std::string& name, LoadSceneMode mode) {
     auto& reg = _registry[name];
-    Scene* previous = _active;
+    Scene* previous = _active;  // stays readable (in the graveyard) until the frame ends
     if (mode == LoadSceneMode::Single) {
+        _replacing = true;
         while (!_loaded.empty()) Unload(_loaded.back().get());
+        _replacing = false;
     }
     auto scene = std::make_unique<Scene>(name, reg.buildIndex, _nextHandle++);
     Scene* raw = scene.get();
     raw->_mode = mode;
     raw->_building = true;
     _loaded.push_back(std::move(scene));
+    // Made active before its objects wake, so what they create belongs to it.
+    const bool becomesActive = mode == LoadSceneMode::Single || !_active;
+    if (becomesActive) _active = raw;
+    Scene* outer = _building;
+    _building = raw;
     try {
         if (reg.builder) reg.builder(*raw);
     } catch (const std::exception& e) {
         Log::Exception(e, "SceneManager -> build scene '" + name + "'");
     }
+    _building = outer;
     raw->_building = false;
     raw->_loaded = true;
     // A root may leave the scene while it wakes (kept across loads), so walk a snapshot.
@@ -141,10 +159,7 @@ Scene* SceneManager::Activate(const std::string& name, LoadSceneMode mode) {
     for (auto& r : raw->_roots) roots.emplace_back(r.get());
     for (auto& r : roots)
         if (GameObject* go = r.get()) go->AwakeTree();
-    if (mode == LoadSceneMode::Single || !_active) {
-        _active = raw;
-        activeSceneChanged.Invoke(mode == LoadSceneMode::Single ? nullptr : previous, raw);
-    }
+    if (becomesActive && previous != raw) activeSceneChanged.Invoke(previous, raw);
     sceneLoaded.Invoke(*raw, mode);
     return raw;
 }
@@ -155,10 +170,16 @@ void SceneManager::Tick() {
     auto& o = _ops.front();
     if (o.unload) {
         auto op = o.op;
-        Scene* target = o.target;
+        const int target = o.targetHandle;
+        const std::string name = o.name;
         _ops.erase(_ops.begin());
-        bool still = std::any_of(_loaded.begin(), _loaded.end(), [&](auto& s) { return s.get() == target; });
-        if (still) Unload(target);
+        auto it = std::find_if(_loaded.begin(), _loaded.end(), [&](auto& s) { return s->handle() == target; });
+        if (it != _loaded.end() && _loaded.size() == 1) {
+            Log::Error("SceneManager -> UnloadSceneAsync -> scene = '{0}' is the last loaded scene", name);
+            op->Fail("the last loaded scene cannot be unloaded");
+            return;
+        }
+        if (it != _loaded.end()) Unload(it->get());
         op->Complete();
         return;
     }

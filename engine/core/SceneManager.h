@@ -2,6 +2,12 @@
 // Scenes are built by code: a builder registered under a name creates the scene's objects when the
 // scene activates. Loads run over frames: progress rises to 0.9, waits for allowSceneActivation,
 // then the scene activates.
+//
+// Events of a load that replaces the scenes (Single): sceneUnloaded for each old scene, then the new
+// scene's objects wake, then activeSceneChanged(old active, new), then sceneLoaded(new, Single).
+// An additive load raises only sceneLoaded. Unloading the active scene raises
+// activeSceneChanged(it, next loaded) before its sceneUnloaded. The last loaded scene cannot be
+// unloaded, so there is always an active scene.
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,6 +39,8 @@ public:
     AsyncOperationPtr UnloadSceneAsync(Scene* scene);
 
     Scene* GetActiveScene() const { return _active; }
+    // Where an object made without a parent goes: the scene being built, else the active scene.
+    Scene* SceneForNewObjects() const;
     bool SetActiveScene(Scene* scene);
     Scene* GetSceneByName(const std::string& name) const;
     Scene* GetSceneByBuildIndex(int index) const;
@@ -65,9 +73,10 @@ private:
         std::string name;
         bool unload = false;
         LoadSceneMode mode = LoadSceneMode::Single;
-        Scene* target = nullptr;
+        int targetHandle = 0;  // by handle: a freed scene's address may be reused
         int frames = 0;
     };
+    AsyncOperationPtr RequestUnload(Scene* scene, const std::string& name);
     Scene* Activate(const std::string& name, LoadSceneMode mode);
     void Unload(Scene* scene);
 
@@ -78,6 +87,8 @@ private:
     std::vector<std::unique_ptr<Scene>> _graveyard;
     std::unique_ptr<Scene> _dontDestroy;
     Scene* _active = nullptr;
+    Scene* _building = nullptr;
+    bool _replacing = false;  // a Single load is unloading the old scenes
     std::vector<Op> _ops;
 };
 

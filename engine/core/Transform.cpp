@@ -85,6 +85,20 @@ void Transform::MarkDirty() {
             if (auto* t = ch->transform()) t->MarkDirty();
 }
 
+void Transform::OnParentChanged(const WorldPose& before, bool worldPositionStays) {
+    if (!worldPositionStays) {
+        MarkDirty();
+        return;
+    }
+    auto* par = parent();
+    Vector3 ps = par ? par->lossyScale() : Vector3::one();
+    float pr = par ? par->rotation() : 0.f;
+    auto safe = [](float v) { return v == 0 ? 1.f : v; };
+    set_localScale({before.scale.x / safe(ps.x), before.scale.y / safe(ps.y), before.scale.z / safe(ps.z)});
+    set_localRotation(before.rotation - pr);
+    set_position(before.position);
+}
+
 void Transform::CopyFrom(const Transform& other) {
     _localPosition = other._localPosition;
     _localScale = other._localScale;

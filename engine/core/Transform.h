@@ -41,6 +41,16 @@ public:
     // Copies placement from the transform this one replaces.
     virtual void CopyFrom(const Transform& other);
 
+    // World placement taken just before a re-parenting.
+    struct WorldPose {
+        Vector3 position;
+        Vector3 scale{1, 1, 1};
+        float rotation = 0;
+    };
+    // Called by GameObject::SetParent once the object hangs under its new parent: keeps the world
+    // placement `before` (worldPositionStays) or the local one. Rectangles keep their world size too.
+    virtual void OnParentChanged(const WorldPose& before, bool worldPositionStays);
+
 protected:
     Vector3 _localPosition{};
     Vector3 _localScale{1, 1, 1};

@@ -33,6 +33,8 @@ struct TextStyle {
     float lineSpacing = 1.f;
     // Pixels per unit of a rich-text <size=N> tag: the canvas scale when fontSize is already in screen pixels.
     float sizeScale = 1.f;
+    bool truncate = false;  // lines below the rect's bottom are not drawn
+    bool richText = true;   // false: tags are plain characters
 };
 
 struct DrawCommand {
@@ -46,6 +48,7 @@ struct DrawCommand {
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1;  // Filled: 0..1
     int fillOrigin = 0;
+    bool fillClockwise = true;  // Filled radial: the direction the fill grows
     std::string text;      // Text: UTF-8, may hold the rich-text subset <b>, <color=#rrggbb>, <size=N>
     TextStyle style;
 };
@@ -69,6 +72,20 @@ public:
 // the render layer installs one (engine::InstallTextMeasurer in engine/render/Renderer.h).
 struct TextMeasurerService {
     std::shared_ptr<ITextMeasurer> measurer;
+};
+
+// Pixel sizes of catalogue sprites (for SetNativeSize and aspect keeping).
+class ISpriteSizeProvider {
+public:
+    virtual ~ISpriteSizeProvider() = default;
+    // False for a name the catalogue does not know.
+    virtual bool TryGetSpriteSize(const std::string& sprite, Vector2& size) = 0;
+};
+
+// Where the runtime keeps its sprite sizes: runtime.Service<engine::SpriteSizeService>().provider, null
+// until the render layer installs one (the UI then knows no sprite sizes).
+struct SpriteSizeService {
+    std::shared_ptr<ISpriteSizeProvider> provider;
 };
 
 }  // namespace engine

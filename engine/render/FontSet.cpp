@@ -141,21 +141,21 @@ bool FontSet::TextHas(uint32_t cp) {
 
 bool FontSet::EmojiHas(uint32_t cp) { return _emoji && TTF_GlyphIsProvided32(_emoji, cp) != 0; }
 
-std::shared_ptr<Image> FontSet::RenderText(const std::string& utf8, int px, bool bold) {
+std::shared_ptr<Bitmap> FontSet::RenderText(const std::string& utf8, int px, bool bold) {
     TTF_Font* f = Text(px, bold);
     if (!f || utf8.empty()) return nullptr;
     SDL_Surface* s = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) return nullptr;
-    auto image = Image::FromSurface(s);
+    auto image = Bitmap::FromSurface(s);
     SDL_FreeSurface(s);
     return image;
 }
 
-std::shared_ptr<Image> FontSet::RenderEmoji(const std::string& utf8) {
+std::shared_ptr<Bitmap> FontSet::RenderEmoji(const std::string& utf8) {
     if (!_emoji || utf8.empty()) return nullptr;
     SDL_Surface* s = TTF_RenderUTF8_Blended(_emoji, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) return nullptr;
-    auto image = Image::FromSurface(s);
+    auto image = Bitmap::FromSurface(s);
     SDL_FreeSurface(s);
     return image;
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -52,9 +52,9 @@ public:
 
     // White text on transparent, as tall as the font (top at ascent above the baseline). Null when
     // nothing can be drawn.
-    std::shared_ptr<Image> RenderText(const std::string& utf8, int px, bool bold);
+    std::shared_ptr<Bitmap> RenderText(const std::string& utf8, int px, bool bold);
     // Colour emoji at the font's own bitmap size.
-    std::shared_ptr<Image> RenderEmoji(const std::string& utf8);
+    std::shared_ptr<Bitmap> RenderEmoji(const std::string& utf8);
 
 private:
     TTF_Font* Text(int px, bool bold);

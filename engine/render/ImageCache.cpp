@@ -2,14 +2,14 @@
 
 namespace engine {
 
-std::shared_ptr<const Image> ImageCache::Find(const std::string& key) {
+std::shared_ptr<const Bitmap> ImageCache::Find(const std::string& key) {
     auto it = _map.find(key);
     if (it == _map.end()) return nullptr;
     if (it->second != _order.begin()) _order.splice(_order.begin(), _order, it->second);
     return it->second->image;
 }
 
-void ImageCache::Put(const std::string& key, std::shared_ptr<const Image> image) {
+void ImageCache::Put(const std::string& key, std::shared_ptr<const Bitmap> image) {
     if (!image) return;
     if (auto it = _map.find(key); it != _map.end()) {
         _bytes -= it->second->image->bytes();

@@ -7,7 +7,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 namespace engine {
 
@@ -16,12 +16,12 @@ public:
     explicit ImageCache(size_t budgetBytes = 64u << 20) : _budget(budgetBytes) {}
 
     // The cached picture, or null.
-    std::shared_ptr<const Image> Find(const std::string& key);
-    void Put(const std::string& key, std::shared_ptr<const Image> image);
+    std::shared_ptr<const Bitmap> Find(const std::string& key);
+    void Put(const std::string& key, std::shared_ptr<const Bitmap> image);
     template <class Make>
-    std::shared_ptr<const Image> GetOrMake(const std::string& key, Make&& make) {
+    std::shared_ptr<const Bitmap> GetOrMake(const std::string& key, Make&& make) {
         if (auto found = Find(key)) return found;
-        std::shared_ptr<const Image> made = make();
+        std::shared_ptr<const Bitmap> made = make();
         if (made) Put(key, made);
         return made;
     }
@@ -32,7 +32,7 @@ public:
 private:
     struct Entry {
         std::string key;
-        std::shared_ptr<const Image> image;
+        std::shared_ptr<const Bitmap> image;
     };
     size_t _budget;
     size_t _bytes = 0;

@@ -9,7 +9,7 @@ public:
     void Begin(int, int, const Color&) override {}
     void SetClip(const PixelRect*) override {}
     void FillRect(const PixelRect&, const Color&) override {}
-    void DrawImage(const std::shared_ptr<const Image>&, const PixelRect&, const Rect&, const Color&, float,
+    void DrawImage(const std::shared_ptr<const Bitmap>&, const PixelRect&, const Rect&, const Color&, float,
                    Vector2) override {}
     void End() override {}
 };

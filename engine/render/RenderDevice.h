@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/Math.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 namespace engine {
 
@@ -42,7 +42,7 @@ public:
     virtual void FillRect(const PixelRect& rect, const Color& color) = 0;
     // Draws `src` of `image` into `dst` (stretched when sizes differ), multiplied by `tint`, turned by
     // `rotation` degrees clockwise about `pivot` (screen pixels).
-    virtual void DrawImage(const std::shared_ptr<const Image>& image, const PixelRect& src, const Rect& dst,
+    virtual void DrawImage(const std::shared_ptr<const Bitmap>& image, const PixelRect& src, const Rect& dst,
                            const Color& tint, float rotation, Vector2 pivot) = 0;
     virtual void End() = 0;
 };

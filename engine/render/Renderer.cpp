@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <filesystem>
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -32,8 +34,8 @@ bool Sane(const DrawCommand& c) {
 
 // Keeps the part of `image` that a radial fill of `amount` shows, clockwise from `origin`, with a one
 // pixel soft edge along both cuts.
-std::shared_ptr<Image> RadialMask(const Image& image, FillMethod method, int origin, float amount) {
-    auto out = std::make_shared<Image>(image);
+std::shared_ptr<Bitmap> RadialMask(const Bitmap& image, FillMethod method, int origin, float amount) {
+    auto out = std::make_shared<Bitmap>(image);
     const float w = static_cast<float>(image.width()), h = static_cast<float>(image.height());
     float cx = w / 2, cy = h / 2, start = 0, sweep = 2 * Mathf::PI;
     // Angles are clockwise on screen from +x (y down): 0 right, pi/2 down, pi left, 3pi/2 up.
@@ -73,8 +75,8 @@ std::shared_ptr<Image> RadialMask(const Image& image, FillMethod method, int ori
             if (cover >= 1) continue;
             const uint32_t p = row[x];
             const auto k = static_cast<uint32_t>(cover * 256.f);
-            row[x] = Image::Pack((Image::R(p) * k) >> 8, (Image::G(p) * k) >> 8, (Image::B(p) * k) >> 8,
-                                 (Image::A(p) * k) >> 8);
+            row[x] = Bitmap::Pack((Bitmap::R(p) * k) >> 8, (Bitmap::G(p) * k) >> 8, (Bitmap::B(p) * k) >> 8,
+                                 (Bitmap::A(p) * k) >> 8);
         }
     }
     return out;
@@ -95,6 +97,9 @@ void Renderer::Setup(const std::string& assetsDir, const FontPaths& fonts) {
     _assetsDir = assetsDir;
     _text = std::make_shared<TextEngine>(fonts);
     _catalog.LoadFile(_assetsDir + "/Sprites/SpriteCatalog.json");
+    // The game content's sprites (objects, chains, quest icons) live in their own file.
+    if (std::filesystem::exists(_assetsDir + "/Sprites/ContentSprites.json"))
+        _catalog.MergeFile(_assetsDir + "/Sprites/ContentSprites.json");
     _sprites.Clear();
     _ready = true;
 }
@@ -173,7 +178,7 @@ void Renderer::Draw(const DrawList& list, IRenderDevice& device) {
     device.SetClip(nullptr);
 }
 
-bool Renderer::DrawSliced(const std::shared_ptr<const Image>& image, const SliceBorders& b, const PixelRect& dst,
+bool Renderer::DrawSliced(const std::shared_ptr<const Bitmap>& image, const SliceBorders& b, const PixelRect& dst,
                           const Color& tint, IRenderDevice& device) {
     if (!image || dst.w < b.left + b.right || dst.h < b.top + b.bottom) return false;
     const int sx[4] = {0, b.left, image->width() - b.right, image->width()};
@@ -213,11 +218,11 @@ void Renderer::DrawRect(const DrawCommand& c, IRenderDevice& device) {
         device.DrawImage(_shapes.Get(style, r.w, r.h), {0, 0, r.w, r.h}, r.ToRect(), c.color, 0, {});
 }
 
-std::shared_ptr<const Image> Renderer::SpriteImage(const SpriteDef& def, int w, int h, float scale) {
+std::shared_ptr<const Bitmap> Renderer::SpriteImage(const SpriteDef& def, int w, int h, float scale) {
     if (w <= 0 || h <= 0) return nullptr;
     EnsureReady();
     const std::string key = fmt::format("{}|{}x{}|{:.3f}", def.placeholder ? "\x01?" : def.name, w, h, scale);
-    return _sprites.GetOrMake(key, [&]() -> std::shared_ptr<const Image> {
+    return _sprites.GetOrMake(key, [&]() -> std::shared_ptr<const Bitmap> {
         SoftwareDevice canvas;
         canvas.Begin(w, h, Color::clear());
         const ShapeStyle shape = Scaled(def.shape, scale);
@@ -257,7 +262,7 @@ std::shared_ptr<const Image> Renderer::SpriteImage(const SpriteDef& def, int w, 
                                  def.badgeTextColor, 0, {});
             }
         }
-        return std::make_shared<Image>(std::move(canvas.Target()));
+        return std::make_shared<Bitmap>(std::move(canvas.Target()));
     });
 }
 
@@ -324,7 +329,7 @@ void Renderer::DrawSprite(const DrawCommand& c, IRenderDevice& device) {
             const float q = Quantised(amount, 1.f / 1024);
             const std::string key = fmt::format("R|{}|{}x{}|{}|{}|{:.4f}|{:.3f}", def.placeholder ? "\x01?" : def.name,
                                                 r.w, r.h, static_cast<int>(c.fillMethod), c.fillOrigin, q, _scale);
-            image = _sprites.GetOrMake(key, [&]() -> std::shared_ptr<const Image> {
+            image = _sprites.GetOrMake(key, [&]() -> std::shared_ptr<const Bitmap> {
                 return RadialMask(*image, c.fillMethod, c.fillOrigin, q);
             });
         }
@@ -373,6 +378,26 @@ bool InstallTextMeasurer(Runtime& runtime) {
     }
     runtime.Service<TextMeasurerService>().measurer = text;
     return true;
+}
+
+namespace {
+class CatalogSizes final : public ISpriteSizeProvider {
+public:
+    explicit CatalogSizes(Runtime& runtime) : _runtime(runtime) {}
+    bool TryGetSpriteSize(const std::string& sprite, Vector2& size) override {
+        auto& catalog = _runtime.Service<Renderer>().Catalog();
+        if (!catalog.Has(sprite)) return false;
+        size = catalog.NativeSize(sprite);
+        return true;
+    }
+
+private:
+    Runtime& _runtime;
+};
+}  // namespace
+
+void InstallSpriteSizes(Runtime& runtime) {
+    runtime.Service<SpriteSizeService>().provider = std::make_shared<CatalogSizes>(runtime);
 }
 
 }  // namespace engine

@@ -38,7 +38,7 @@ public:
     ShapeCache& Shapes() { return _shapes; }
 
     // A sprite at `w` x `h` pixels, its lengths scaled by `scale` (screen pixels per reference pixel).
-    std::shared_ptr<const Image> SpriteImage(const SpriteDef& def, int w, int h, float scale);
+    std::shared_ptr<const Bitmap> SpriteImage(const SpriteDef& def, int w, int h, float scale);
     // Screen pixels per reference pixel, as a canvas scaler matching width and height halfway does it.
     static float ReferenceScale(float width, float height);
 
@@ -47,7 +47,7 @@ private:
     void DrawRect(const DrawCommand& c, IRenderDevice& device);
     void DrawSprite(const DrawCommand& c, IRenderDevice& device);
     void DrawText(const DrawCommand& c, IRenderDevice& device);
-    bool DrawSliced(const std::shared_ptr<const Image>& image, const SliceBorders& b, const PixelRect& dst,
+    bool DrawSliced(const std::shared_ptr<const Bitmap>& image, const SliceBorders& b, const PixelRect& dst,
                     const Color& tint, IRenderDevice& device);
     void ApplyClip(IRenderDevice& device);
 
@@ -68,5 +68,7 @@ private:
 // Puts the renderer's text measurer into runtime.Service<engine::TextMeasurerService>() so layout measures
 // real text. False (and the UI keeps its own estimate) when no text font can be found.
 bool InstallTextMeasurer(Runtime& runtime);
+// Lets the UI size images natively from the sprite catalogue.
+void InstallSpriteSizes(Runtime& runtime);
 
 }  // namespace engine

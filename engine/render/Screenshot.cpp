@@ -13,7 +13,7 @@ namespace {
 constexpr int kMaxSide = 8192;
 }
 
-std::shared_ptr<Image> RenderToImage(const DrawList& list, Renderer& renderer) {
+std::shared_ptr<Bitmap> RenderToImage(const DrawList& list, Renderer& renderer) {
     DrawList sized = list;
     if (!(sized.screenSize.x >= 1 && sized.screenSize.y >= 1)) sized.screenSize = Vector2(540, 960);
     if (sized.screenSize.x > kMaxSide || sized.screenSize.y > kMaxSide) {
@@ -23,10 +23,10 @@ std::shared_ptr<Image> RenderToImage(const DrawList& list, Renderer& renderer) {
     }
     SoftwareDevice device;
     renderer.Render(sized, device, 0, 0);
-    return std::make_shared<Image>(std::move(device.Target()));
+    return std::make_shared<Bitmap>(std::move(device.Target()));
 }
 
-std::shared_ptr<Image> RenderToImage(const DrawList& list) {
+std::shared_ptr<Bitmap> RenderToImage(const DrawList& list) {
     if (Runtime::HasCurrent()) return RenderToImage(list, Runtime::Current().Service<Renderer>());
     Renderer oneOff;
     return RenderToImage(list, oneOff);

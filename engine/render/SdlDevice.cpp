@@ -48,7 +48,7 @@ void SdlDevice::FillRect(const PixelRect& rect, const Color& color) {
     SDL_RenderFillRect(_renderer, &r);
 }
 
-SDL_Texture* SdlDevice::TextureFor(const std::shared_ptr<const Image>& image) {
+SDL_Texture* SdlDevice::TextureFor(const std::shared_ptr<const Bitmap>& image) {
     auto it = _textures.find(image.get());
     if (it != _textures.end()) {
         // Same address but another picture: the old one was freed and its memory reused.
@@ -72,7 +72,7 @@ SDL_Texture* SdlDevice::TextureFor(const std::shared_ptr<const Image>& image) {
     return texture;
 }
 
-void SdlDevice::DrawImage(const std::shared_ptr<const Image>& image, const PixelRect& src, const Rect& dst,
+void SdlDevice::DrawImage(const std::shared_ptr<const Bitmap>& image, const PixelRect& src, const Rect& dst,
                           const Color& tint, float rotation, Vector2 pivot) {
     if (!image || image->empty() || src.empty() || dst.width <= 0 || dst.height <= 0 || tint.a <= 0) return;
     SDL_Texture* texture = TextureFor(image);

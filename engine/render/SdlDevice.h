@@ -22,7 +22,7 @@ public:
     void Begin(int width, int height, const Color& clear) override;
     void SetClip(const PixelRect* clip) override;
     void FillRect(const PixelRect& rect, const Color& color) override;
-    void DrawImage(const std::shared_ptr<const Image>& image, const PixelRect& src, const Rect& dst,
+    void DrawImage(const std::shared_ptr<const Bitmap>& image, const PixelRect& src, const Rect& dst,
                    const Color& tint, float rotation, Vector2 pivot) override;
     void End() override;
 
@@ -30,14 +30,14 @@ public:
 
 private:
     struct Entry {
-        std::weak_ptr<const Image> image;
+        std::weak_ptr<const Bitmap> image;
         SDL_Texture* texture = nullptr;
         uint64_t lastFrame = 0;
     };
-    SDL_Texture* TextureFor(const std::shared_ptr<const Image>& image);
+    SDL_Texture* TextureFor(const std::shared_ptr<const Bitmap>& image);
 
     SDL_Renderer* _renderer;
-    std::unordered_map<const Image*, Entry> _textures;
+    std::unordered_map<const Bitmap*, Entry> _textures;
     uint64_t _frame = 0;
     bool _hasClip = false;
     PixelRect _clip;

@@ -33,7 +33,7 @@ Premul Over(Premul dst, Premul src) {
 uint32_t ToPixel(Premul p) {
     auto b = [](float v) { return static_cast<uint32_t>(Mathf::Clamp01(v) * 255.f + 0.5f); };
     const uint32_t a = b(p.a);
-    return Image::Pack(std::min(b(p.r), a), std::min(b(p.g), a), std::min(b(p.b), a), a);
+    return Bitmap::Pack(std::min(b(p.r), a), std::min(b(p.g), a), std::min(b(p.b), a), a);
 }
 
 std::string ColorKey(const Color& c) { return fmt::format("{:.3f},{:.3f},{:.3f},{:.3f}", c.r, c.g, c.b, c.a); }
@@ -46,8 +46,8 @@ std::string ShapeStyle::Key() const {
                        lipColor ? ColorKey(*lipColor) : "-");
 }
 
-std::shared_ptr<Image> ShapeCache::Draw(const ShapeStyle& style, int width, int height) {
-    auto image = std::make_shared<Image>(std::max(1, width), std::max(1, height));
+std::shared_ptr<Bitmap> ShapeCache::Draw(const ShapeStyle& style, int width, int height) {
+    auto image = std::make_shared<Bitmap>(std::max(1, width), std::max(1, height));
     if (style.kind == ShapeKind::None || width <= 0 || height <= 0) return image;
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     const float lip = std::clamp(style.lip, 0.f, h / 2);
@@ -92,9 +92,9 @@ std::shared_ptr<Image> ShapeCache::Draw(const ShapeStyle& style, int width, int 
     return image;
 }
 
-std::shared_ptr<const Image> ShapeCache::Get(const ShapeStyle& style, int width, int height) {
+std::shared_ptr<const Bitmap> ShapeCache::Get(const ShapeStyle& style, int width, int height) {
     const std::string key = fmt::format("{}x{}|{}", width, height, style.Key());
-    return _images.GetOrMake(key, [&]() -> std::shared_ptr<const Image> { return Draw(style, width, height); });
+    return _images.GetOrMake(key, [&]() -> std::shared_ptr<const Bitmap> { return Draw(style, width, height); });
 }
 
 SliceBorders ShapeCache::BordersOf(const ShapeStyle& style) {
@@ -103,13 +103,13 @@ SliceBorders ShapeCache::BordersOf(const ShapeStyle& style) {
     return {side, side, side, side + static_cast<int>(std::ceil(std::max(0.f, style.lip)))};
 }
 
-std::shared_ptr<const Image> ShapeCache::Slice(const ShapeStyle& style, SliceBorders& borders) {
+std::shared_ptr<const Bitmap> ShapeCache::Slice(const ShapeStyle& style, SliceBorders& borders) {
     borders = BordersOf(style);
     // One stretchable pixel between the borders.
     const int w = borders.left + borders.right + 1;
     const int h = borders.top + borders.bottom + 1;
     const std::string key = fmt::format("S|{}", style.Key());
-    return _images.GetOrMake(key, [&]() -> std::shared_ptr<const Image> { return Draw(style, w, h); });
+    return _images.GetOrMake(key, [&]() -> std::shared_ptr<const Bitmap> { return Draw(style, w, h); });
 }
 
 }  // namespace engine

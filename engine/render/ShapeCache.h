@@ -47,11 +47,11 @@ struct SliceBorders {
 
 class ShapeCache {
 public:
-    std::shared_ptr<const Image> Get(const ShapeStyle& style, int width, int height);
+    std::shared_ptr<const Bitmap> Get(const ShapeStyle& style, int width, int height);
     // The smallest picture of a sliceable shape, with its borders.
-    std::shared_ptr<const Image> Slice(const ShapeStyle& style, SliceBorders& borders);
+    std::shared_ptr<const Bitmap> Slice(const ShapeStyle& style, SliceBorders& borders);
     static SliceBorders BordersOf(const ShapeStyle& style);
-    static std::shared_ptr<Image> Draw(const ShapeStyle& style, int width, int height);
+    static std::shared_ptr<Bitmap> Draw(const ShapeStyle& style, int width, int height);
 
 private:
     ImageCache _images{8u << 20};

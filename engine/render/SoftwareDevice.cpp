@@ -12,8 +12,8 @@ inline uint32_t Mul8(uint32_t a, uint32_t b) { return ((a * b + 128) * 257) >> 1
 
 inline uint32_t Tint(uint32_t p, uint32_t t) {
     if (t == kOpaqueWhite) return p;
-    return Image::Pack(Mul8(Image::R(p), Image::R(t)), Mul8(Image::G(p), Image::G(t)), Mul8(Image::B(p), Image::B(t)),
-                       Mul8(Image::A(p), Image::A(t)));
+    return Bitmap::Pack(Mul8(Bitmap::R(p), Bitmap::R(t)), Mul8(Bitmap::G(p), Bitmap::G(t)), Mul8(Bitmap::B(p), Bitmap::B(t)),
+                       Mul8(Bitmap::A(p), Bitmap::A(t)));
 }
 
 // Premultiplied "over", two channels a multiply; rounds exactly as Mul8 does.
@@ -33,14 +33,14 @@ inline uint32_t Lerp8(uint32_t a, uint32_t b, uint32_t f) { return (a * (256 - f
 
 inline uint32_t LerpPixel(uint32_t a, uint32_t b, uint32_t f) {
     if (f == 0 || a == b) return a;
-    return Image::Pack(Lerp8(Image::R(a), Image::R(b), f), Lerp8(Image::G(a), Image::G(b), f),
-                       Lerp8(Image::B(a), Image::B(b), f), Lerp8(Image::A(a), Image::A(b), f));
+    return Bitmap::Pack(Lerp8(Bitmap::R(a), Bitmap::R(b), f), Lerp8(Bitmap::G(a), Bitmap::G(b), f),
+                       Lerp8(Bitmap::B(a), Bitmap::B(b), f), Lerp8(Bitmap::A(a), Bitmap::A(b), f));
 }
 
 // Bilinear sample at (u, v) in image pixels (pixel centres at whole numbers). Outside `src` the
 // picture either repeats its edge (stretched slices meet cleanly) or is transparent (turned edges
 // come out anti-aliased).
-inline uint32_t Sample(const Image& img, const PixelRect& src, float u, float v, bool clampEdge) {
+inline uint32_t Sample(const Bitmap& img, const PixelRect& src, float u, float v, bool clampEdge) {
     const float fu = std::floor(u), fv = std::floor(v);
     int x0 = static_cast<int>(fu), y0 = static_cast<int>(fv);
     const uint32_t fx = static_cast<uint32_t>((u - fu) * 256.f), fy = static_cast<uint32_t>((v - fv) * 256.f);
@@ -62,8 +62,8 @@ inline uint32_t Sample(const Image& img, const PixelRect& src, float u, float v,
 }  // namespace
 
 void SoftwareDevice::Begin(int width, int height, const Color& clear) {
-    if (_target.width() != width || _target.height() != height) _target = Image(width, height);
-    _target.Fill(Image::Premultiplied(clear));
+    if (_target.width() != width || _target.height() != height) _target = Bitmap(width, height);
+    _target.Fill(Bitmap::Premultiplied(clear));
     _clip = {0, 0, _target.width(), _target.height()};
 }
 
@@ -75,11 +75,11 @@ void SoftwareDevice::SetClip(const PixelRect* clip) {
 void SoftwareDevice::FillRect(const PixelRect& rect, const Color& color) {
     const PixelRect r = PixelRect::Intersect(rect, _clip);
     if (r.empty()) return;
-    const uint32_t c = Image::Premultiplied(color);
-    if (Image::A(c) == 0) return;
+    const uint32_t c = Bitmap::Premultiplied(color);
+    if (Bitmap::A(c) == 0) return;
     for (int y = r.y; y < r.bottom(); ++y) {
         uint32_t* row = _target.row(y);
-        if (Image::A(c) == 255) {
+        if (Bitmap::A(c) == 255) {
             std::fill(row + r.x, row + r.right(), c);
         } else {
             for (int x = r.x; x < r.right(); ++x) row[x] = Over(row[x], c);
@@ -87,13 +87,13 @@ void SoftwareDevice::FillRect(const PixelRect& rect, const Color& color) {
     }
 }
 
-void SoftwareDevice::DrawImage(const std::shared_ptr<const Image>& image, const PixelRect& srcIn, const Rect& dst,
+void SoftwareDevice::DrawImage(const std::shared_ptr<const Bitmap>& image, const PixelRect& srcIn, const Rect& dst,
                                const Color& tint, float rotation, Vector2 pivot) {
     if (!image || image->empty() || dst.width <= 0 || dst.height <= 0) return;
     const PixelRect src = PixelRect::Intersect(srcIn, {0, 0, image->width(), image->height()});
     if (src.empty()) return;
-    const uint32_t t = Image::Premultiplied(tint);
-    if (Image::A(t) == 0) return;
+    const uint32_t t = Bitmap::Premultiplied(tint);
+    if (Bitmap::A(t) == 0) return;
     rotation = std::fmod(rotation, 360.f);
     if (std::fabs(rotation) > 0.01f && std::fabs(std::fabs(rotation) - 360.f) > 0.01f) {
         Rotated(*image, src, dst, t, rotation, pivot);
@@ -104,7 +104,7 @@ void SoftwareDevice::DrawImage(const std::shared_ptr<const Image>& image, const 
     else Stretch(*image, src, dst, t);
 }
 
-void SoftwareDevice::Blit(const Image& image, const PixelRect& src, int dx, int dy, uint32_t tint) {
+void SoftwareDevice::Blit(const Bitmap& image, const PixelRect& src, int dx, int dy, uint32_t tint) {
     const PixelRect d = PixelRect::Intersect({dx, dy, src.w, src.h}, _clip);
     if (d.empty()) return;
     for (int y = d.y; y < d.bottom(); ++y) {
@@ -114,7 +114,7 @@ void SoftwareDevice::Blit(const Image& image, const PixelRect& src, int dx, int 
     }
 }
 
-void SoftwareDevice::Stretch(const Image& image, const PixelRect& src, const Rect& dst, uint32_t tint) {
+void SoftwareDevice::Stretch(const Bitmap& image, const PixelRect& src, const Rect& dst, uint32_t tint) {
     const PixelRect d = PixelRect::Intersect(PixelRect::Snap(dst), _clip);
     if (d.empty()) return;
     const float sx = static_cast<float>(src.w) / dst.width, sy = static_cast<float>(src.h) / dst.height;
@@ -151,7 +151,7 @@ void SoftwareDevice::Stretch(const Image& image, const PixelRect& src, const Rec
     }
 }
 
-void SoftwareDevice::Rotated(const Image& image, const PixelRect& src, const Rect& dst, uint32_t tint, float rotation,
+void SoftwareDevice::Rotated(const Bitmap& image, const PixelRect& src, const Rect& dst, uint32_t tint, float rotation,
                              Vector2 pivot) {
     const float rad = rotation * Mathf::PI / 180.f;
     const float c = std::cos(rad), s = std::sin(rad);

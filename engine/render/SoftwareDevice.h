@@ -12,20 +12,20 @@ public:
     void Begin(int width, int height, const Color& clear) override;
     void SetClip(const PixelRect* clip) override;
     void FillRect(const PixelRect& rect, const Color& color) override;
-    void DrawImage(const std::shared_ptr<const Image>& image, const PixelRect& src, const Rect& dst,
+    void DrawImage(const std::shared_ptr<const Bitmap>& image, const PixelRect& src, const Rect& dst,
                    const Color& tint, float rotation, Vector2 pivot) override;
     void End() override {}
 
-    const Image& Target() const { return _target; }
-    Image& Target() { return _target; }
+    const Bitmap& Target() const { return _target; }
+    Bitmap& Target() { return _target; }
 
 private:
-    void Blit(const Image& image, const PixelRect& src, int dx, int dy, uint32_t tint);
-    void Stretch(const Image& image, const PixelRect& src, const Rect& dst, uint32_t tint);
-    void Rotated(const Image& image, const PixelRect& src, const Rect& dst, uint32_t tint, float rotation,
+    void Blit(const Bitmap& image, const PixelRect& src, int dx, int dy, uint32_t tint);
+    void Stretch(const Bitmap& image, const PixelRect& src, const Rect& dst, uint32_t tint);
+    void Rotated(const Bitmap& image, const PixelRect& src, const Rect& dst, uint32_t tint, float rotation,
                  Vector2 pivot);
 
-    Image _target;
+    Bitmap _target;
     PixelRect _clip;
     std::vector<uint32_t> _line;
 };

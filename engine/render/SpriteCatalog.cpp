@@ -90,6 +90,23 @@ bool SpriteCatalog::LoadFile(const std::string& path) {
     return Load(doc, path);
 }
 
+bool SpriteCatalog::MergeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error("SpriteCatalog -> MergeFile -> cannot read '{0}'", path);
+        return false;
+    }
+    json doc = json::parse(in, nullptr, false);
+    if (doc.is_discarded()) {
+        Log::Error("SpriteCatalog -> MergeFile -> '{0}' is not valid JSON", path);
+        return false;
+    }
+    SpriteCatalog extra;
+    if (!extra.Load(doc, path)) return false;
+    for (auto& [name, def] : extra._sprites) _sprites.try_emplace(name, def);
+    return true;
+}
+
 bool SpriteCatalog::ReadEntry(const std::string& name, const json& j, SpriteDef& def, const std::string& source) {
     Reader r{source, name};
     if (!j.is_object()) {

@@ -35,6 +35,8 @@ public:
 
     // Replaces the catalogue; false (logged) when the file is missing or unreadable.
     bool LoadFile(const std::string& path);
+    // Adds the sprites of another catalogue file; names already known keep their look.
+    bool MergeFile(const std::string& path);
     // Replaces the catalogue with `doc`; bad entries are logged and left out. False when `doc` is no catalogue.
     bool Load(const nlohmann::json& doc, const std::string& source = "catalogue");
 

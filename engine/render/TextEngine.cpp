@@ -236,18 +236,18 @@ TextLine TextEngine::MakeLine(std::vector<Atom>& atoms, int basePx, bool baseBol
     return line;
 }
 
-std::shared_ptr<const Image> TextEngine::SegmentImage(const TextSegment& s) {
+std::shared_ptr<const Bitmap> TextEngine::SegmentImage(const TextSegment& s) {
     if (s.text.empty() || s.px <= 0) return nullptr;
     if (!s.emoji || !_fonts.HasEmoji()) {
         const std::string key = fmt::format("T{}:{}:{}", s.px, s.bold ? 1 : 0, s.text);
-        return _images.GetOrMake(key, [&]() -> std::shared_ptr<const Image> {
+        return _images.GetOrMake(key, [&]() -> std::shared_ptr<const Bitmap> {
             return _fonts.RenderText(s.text, s.px, s.bold);
         });
     }
     const std::string key = fmt::format("E{}:{}", s.px, s.text);
-    return _images.GetOrMake(key, [&]() -> std::shared_ptr<const Image> {
+    return _images.GetOrMake(key, [&]() -> std::shared_ptr<const Bitmap> {
         const std::string nativeKey = "N:" + s.text;
-        auto native = _images.GetOrMake(nativeKey, [&]() -> std::shared_ptr<const Image> {
+        auto native = _images.GetOrMake(nativeKey, [&]() -> std::shared_ptr<const Bitmap> {
             return _fonts.RenderEmoji(s.text);
         });
         if (!native) return nullptr;
@@ -257,15 +257,15 @@ std::shared_ptr<const Image> TextEngine::SegmentImage(const TextSegment& s) {
     });
 }
 
-std::shared_ptr<const Image> TextEngine::GlyphImage(const std::string& glyph, int w, int h, bool bold) {
+std::shared_ptr<const Bitmap> TextEngine::GlyphImage(const std::string& glyph, int w, int h, bool bold) {
     if (glyph.empty() || w <= 0 || h <= 0) return nullptr;
     const std::string key = fmt::format("G{}x{}:{}:{}", w, h, bold ? 1 : 0, glyph);
-    return _images.GetOrMake(key, [&]() -> std::shared_ptr<const Image> {
+    return _images.GetOrMake(key, [&]() -> std::shared_ptr<const Bitmap> {
         // One emoji (most icons): its bitmap scaled to fit, with no layout to pay for.
         const auto runs = TextSegmenter::Split(
             glyph, [this](uint32_t cp) { return _fonts.EmojiHas(cp); }, [this](uint32_t cp) { return _fonts.TextHas(cp); });
         if (runs.size() == 1 && runs[0].emoji && _fonts.HasEmoji()) {
-            auto native = _images.GetOrMake("N:" + glyph, [&]() -> std::shared_ptr<const Image> {
+            auto native = _images.GetOrMake("N:" + glyph, [&]() -> std::shared_ptr<const Bitmap> {
                 return _fonts.RenderEmoji(glyph);
             });
             if (!native || native->empty()) return nullptr;
@@ -297,7 +297,7 @@ std::shared_ptr<const Image> TextEngine::GlyphImage(const std::string& glyph, in
                                  Color::white(), 0, {});
             }
         }
-        return std::make_shared<Image>(std::move(canvas.Target()));
+        return std::make_shared<Bitmap>(std::move(canvas.Target()));
     });
 }
 

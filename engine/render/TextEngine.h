@@ -47,9 +47,9 @@ public:
     // Lines of `text` (wrapped at `maxWidth` when style.wrap and maxWidth > 0). Cached.
     std::shared_ptr<const TextLayout> Layout(const std::string& text, const TextStyle& style, float maxWidth);
     // The picture of one segment: white text (tinted when drawn) or colour emoji at the segment's size.
-    std::shared_ptr<const Image> SegmentImage(const TextSegment& segment);
+    std::shared_ptr<const Bitmap> SegmentImage(const TextSegment& segment);
     // `glyph` (an emoji, a symbol or a short text) drawn as large as fits `w` x `h`, in white for text.
-    std::shared_ptr<const Image> GlyphImage(const std::string& glyph, int w, int h, bool bold);
+    std::shared_ptr<const Bitmap> GlyphImage(const std::string& glyph, int w, int h, bool bold);
 
     static int PixelSize(float fontSize);
 

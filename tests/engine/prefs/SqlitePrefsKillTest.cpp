@@ -25,7 +25,9 @@ using engine::SqlitePrefsStore;
 bool IsCounter(int32_t i) { return i % 4 == 3; }
 std::string KeyOf(int32_t i) {
     if (IsCounter(i)) return "counter";
-    return (i % 2 == 0 ? "n" : "s") + std::to_string(i);
+    std::string key(1, i % 2 == 0 ? 'n' : 's');  // appended, not prepended: g++ 12 warns falsely on the latter
+    key += std::to_string(i);
+    return key;
 }
 std::string TextOf(int32_t i) {
     return std::to_string(i) + ":" + std::string(static_cast<size_t>(i * 37 % 3000), 'a' + i % 26);

@@ -4,10 +4,10 @@
 
 namespace {
 
-using engine::Image;
+using engine::Bitmap;
 using engine::ImageCache;
 
-std::shared_ptr<const Image> Picture(int side) { return std::make_shared<Image>(side, side); }
+std::shared_ptr<const Bitmap> Picture(int side) { return std::make_shared<Bitmap>(side, side); }
 
 TEST(ImageCache, DropsTheLeastRecentlyUsedPastItsBudget) {
     ImageCache cache(3 * 16 * 16 * 4);  // room for three 16 x 16 pictures

@@ -5,7 +5,7 @@
 
 namespace render_test {
 
-Difference Compare(const engine::Image& a, const engine::Image& b, int tolerance) {
+Difference Compare(const engine::Bitmap& a, const engine::Bitmap& b, int tolerance) {
     Difference d{a.width(), a.height()};
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
@@ -20,7 +20,7 @@ Difference Compare(const engine::Image& a, const engine::Image& b, int tolerance
     return d;
 }
 
-::testing::AssertionResult MatchesReference(const engine::Image& actual, const std::string& name, int tolerance,
+::testing::AssertionResult MatchesReference(const engine::Bitmap& actual, const std::string& name, int tolerance,
                                             double maxShare) {
     const std::string path = std::string(BRINDLEMOOR_TEST_DATA) + "/render/" + name + ".png";
     const char* write = std::getenv("BRINDLEMOOR_WRITE_REFERENCES");
@@ -28,7 +28,7 @@ Difference Compare(const engine::Image& a, const engine::Image& b, int tolerance
         if (!actual.SavePng(path)) return ::testing::AssertionFailure() << "cannot write reference " << path;
         return ::testing::AssertionSuccess() << "wrote " << path;
     }
-    auto reference = engine::Image::LoadFile(path);
+    auto reference = engine::Bitmap::LoadFile(path);
     if (!reference)
         return ::testing::AssertionFailure() << "no reference " << path
                                              << " (run with BRINDLEMOOR_WRITE_REFERENCES=1 to write it)";

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 namespace render_test {
 
@@ -16,10 +16,10 @@ struct Difference {
     int largest = 0;      // largest channel difference
 };
 
-Difference Compare(const engine::Image& a, const engine::Image& b, int tolerance);
+Difference Compare(const engine::Bitmap& a, const engine::Bitmap& b, int tolerance);
 
 // Passes when at most `maxShare` of the pixels differ by more than `tolerance` in any channel.
-::testing::AssertionResult MatchesReference(const engine::Image& actual, const std::string& name,
+::testing::AssertionResult MatchesReference(const engine::Bitmap& actual, const std::string& name,
                                             int tolerance = 8, double maxShare = 0.002);
 
 }  // namespace render_test

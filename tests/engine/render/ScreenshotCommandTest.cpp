@@ -44,7 +44,7 @@ TEST_F(ScreenshotCommandTest, WritesTheFrameTheUiBuilt) {
     const std::string path = rt->dataDir() + "/shot.png";
     const ScriptOutcome outcome = Run("frames 1\nscreenshot " + path + "\n");
     EXPECT_FALSE(outcome.failed) << outcome.message;
-    auto written = Image::LoadFile(path);
+    auto written = Bitmap::LoadFile(path);
     ASSERT_TRUE(written);
     auto expected = RenderToImage(list);
     EXPECT_EQ(render_test::Compare(*written, *expected, 1).pixelsOver, 0);
@@ -53,7 +53,7 @@ TEST_F(ScreenshotCommandTest, WritesTheFrameTheUiBuilt) {
 TEST_F(ScreenshotCommandTest, NothingLaidOutIsTheBareScreen) {
     const std::string path = rt->dataDir() + "/bare.png";
     EXPECT_FALSE(Run("screenshot " + path).failed);
-    auto written = Image::LoadFile(path);
+    auto written = Bitmap::LoadFile(path);
     ASSERT_TRUE(written);
     EXPECT_EQ(written->width(), rt->runtime().Service<ScreenState>().width);
     EXPECT_EQ(written->height(), rt->runtime().Service<ScreenState>().height);

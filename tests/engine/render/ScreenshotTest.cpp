@@ -150,7 +150,7 @@ TEST_F(ScreenshotTest, SaveScreenshotWritesAPngWithNoRuntime) {
     ASSERT_FALSE(Runtime::HasCurrent());
     std::filesystem::create_directories(dir);
     ASSERT_TRUE(SaveScreenshot(l, path));
-    auto loaded = Image::LoadFile(path);
+    auto loaded = Bitmap::LoadFile(path);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(render_test::Compare(*loaded, *reference, 1).pixelsOver, 0);
     testing_support::RemoveDir(dir);
@@ -158,7 +158,7 @@ TEST_F(ScreenshotTest, SaveScreenshotWritesAPngWithNoRuntime) {
 
 TEST_F(ScreenshotTest, SaveScreenshotToAnUnwritablePathFails) {
     EXPECT_FALSE(SaveScreenshot(Scene(), rt->dataDir() + "/no/such/folder/shot.png"));
-    EXPECT_TRUE(rt->logs().Contains(LogLevel::Error, "Image -> SavePng"));
+    EXPECT_TRUE(rt->logs().Contains(LogLevel::Error, "Bitmap -> SavePng"));
 }
 
 }  // namespace

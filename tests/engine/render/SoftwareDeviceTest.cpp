@@ -14,9 +14,9 @@ namespace {
 
 using namespace engine;
 
-constexpr uint32_t kBlack = Image::Pack(0, 0, 0, 255);
-constexpr uint32_t kRed = Image::Pack(255, 0, 0, 255);
-constexpr uint32_t kBlue = Image::Pack(0, 0, 255, 255);
+constexpr uint32_t kBlack = Bitmap::Pack(0, 0, 0, 255);
+constexpr uint32_t kRed = Bitmap::Pack(255, 0, 0, 255);
+constexpr uint32_t kBlue = Bitmap::Pack(0, 0, 255, 255);
 
 DrawCommand Fill(Rect r, Color c, float radius = 0) {
     DrawCommand d;
@@ -42,15 +42,15 @@ TEST(SoftwareDevice, BlendsPremultiplied) {
     d.FillRect({1, 0, 1, 1}, Color(1, 0, 0, 1));
     d.FillRect({1, 0, 1, 1}, Color(0, 0, 1, 0.25f));
     d.FillRect({2, 0, 1, 1}, Color(1, 1, 1, 0));
-    const Image& t = d.Target();
-    EXPECT_EQ(t.at(0, 0), Image::Pack(128, 128, 128, 255));
-    EXPECT_EQ(t.at(1, 0), Image::Pack(191, 0, 64, 255));
+    const Bitmap& t = d.Target();
+    EXPECT_EQ(t.at(0, 0), Bitmap::Pack(128, 128, 128, 255));
+    EXPECT_EQ(t.at(1, 0), Bitmap::Pack(191, 0, 64, 255));
     EXPECT_EQ(t.at(2, 0), kBlack);
     // Over a transparent frame the alpha adds up too.
     d.Begin(1, 1, Color::clear());
     d.FillRect({0, 0, 1, 1}, Color(1, 0, 0, 0.5f));
     d.FillRect({0, 0, 1, 1}, Color(1, 0, 0, 0.5f));
-    EXPECT_EQ(d.Target().at(0, 0), Image::Pack(192, 0, 0, 192));  // 128 + 128 * 127 / 255
+    EXPECT_EQ(d.Target().at(0, 0), Bitmap::Pack(192, 0, 0, 192));  // 128 + 128 * 127 / 255
 }
 
 TEST(SoftwareDevice, DrawsOnlyInsideTheClipAndTheFrame) {
@@ -59,12 +59,12 @@ TEST(SoftwareDevice, DrawsOnlyInsideTheClipAndTheFrame) {
     const PixelRect clip{2, 2, 4, 4};
     d.SetClip(&clip);
     d.FillRect({-5, -5, 30, 30}, Color(1, 0, 0, 1));
-    auto img = std::make_shared<Image>(20, 20);
+    auto img = std::make_shared<Bitmap>(20, 20);
     img->Fill(kBlue);
     d.DrawImage(img, {0, 0, 20, 20}, Rect(-3, -3, 20, 20), Color::white(), 0, {});
     d.SetClip(nullptr);
     d.FillRect({8, 8, 5, 5}, Color(1, 0, 0, 1));
-    const Image& t = d.Target();
+    const Bitmap& t = d.Target();
     int inside = 0;
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 10; ++x) {
@@ -78,7 +78,7 @@ TEST(SoftwareDevice, DrawsOnlyInsideTheClipAndTheFrame) {
 
 TEST(SoftwareDevice, TurnsClockwiseAboutThePivot) {
     // Left half red, right half blue; a quarter turn clockwise puts red on top.
-    auto img = std::make_shared<Image>(20, 20);
+    auto img = std::make_shared<Bitmap>(20, 20);
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x) img->row(y)[x] = x < 10 ? kRed : kBlue;
     SoftwareDevice d;
@@ -94,20 +94,20 @@ TEST(SoftwareDevice, TurnsClockwiseAboutThePivot) {
     EXPECT_EQ(d.Target().at(13, 20), kBlue);
 }
 
-TEST(Image, ResizesWithoutDarkFringes) {
-    Image src(2, 2);
+TEST(Bitmap, ResizesWithoutDarkFringes) {
+    Bitmap src(2, 2);
     src.row(0)[0] = kRed;  // one opaque red pixel, three transparent ones
     auto one = src.Resized(1, 1);
     const uint32_t p = one->at(0, 0);
-    EXPECT_NEAR(static_cast<int>(Image::A(p)), 64, 1);
-    EXPECT_EQ(Image::R(p), Image::A(p));  // premultiplied: still pure red, not darkened
-    EXPECT_EQ(Image::G(p), 0u);
-    Image flat(9, 7);
-    flat.Fill(Image::Pack(10, 20, 30, 255));
+    EXPECT_NEAR(static_cast<int>(Bitmap::A(p)), 64, 1);
+    EXPECT_EQ(Bitmap::R(p), Bitmap::A(p));  // premultiplied: still pure red, not darkened
+    EXPECT_EQ(Bitmap::G(p), 0u);
+    Bitmap flat(9, 7);
+    flat.Fill(Bitmap::Pack(10, 20, 30, 255));
     for (auto [w, h] : {std::pair{3, 2}, {20, 30}, {1, 1}}) {
         auto r = flat.Resized(w, h);
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) ASSERT_EQ(r->at(x, y), Image::Pack(10, 20, 30, 255)) << w << "x" << h;
+            for (int x = 0; x < w; ++x) ASSERT_EQ(r->at(x, y), Bitmap::Pack(10, 20, 30, 255)) << w << "x" << h;
     }
 }
 
@@ -141,8 +141,8 @@ TEST_F(DrawingTest, NestedClipsIntersectAndStrayPopsAreIgnored) {
     // Red only where both clips overlap (4, 5); the half blue only inside the outer clip (0..5).
     for (int x = 0; x < 10; ++x) {
         const uint32_t p = image->at(x, 0);
-        EXPECT_EQ(Image::R(p) > 0, x == 4 || x == 5) << x;
-        EXPECT_EQ(Image::B(p) > 0, x < 6) << x;
+        EXPECT_EQ(Bitmap::R(p) > 0, x == 4 || x == 5) << x;
+        EXPECT_EQ(Bitmap::B(p) > 0, x < 6) << x;
     }
 }
 
@@ -158,7 +158,7 @@ TEST_F(DrawingTest, FilledSpritesShowTheirShare) {
         c.fillAmount = amount;
         return RenderToImage(Frame(40, 40, {c}));
     };
-    auto lit = [](const std::shared_ptr<Image>& img, int x, int y) { return Image::R(img->at(x, y)) > 127; };
+    auto lit = [](const std::shared_ptr<Bitmap>& img, int x, int y) { return Bitmap::R(img->at(x, y)) > 127; };
     auto left = filled(FillMethod::Horizontal, 0, 0.25f);
     EXPECT_TRUE(lit(left, 5, 20));
     EXPECT_FALSE(lit(left, 15, 20));

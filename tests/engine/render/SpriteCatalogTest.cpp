@@ -46,14 +46,14 @@ TEST_F(SpriteCatalogTest, UnknownSpriteDrawsThePlaceholderAndLogsOnce) {
     EXPECT_EQ(rt->logs().Count("unknown sprite 'no_such_sprite'"), 1);
     // Magenta at the edge of the square, not the black background.
     const uint32_t p = first->at(10, 32);
-    EXPECT_GT(Image::R(p), 200u);
-    EXPECT_LT(Image::G(p), 60u);
-    EXPECT_GT(Image::B(p), 200u);
+    EXPECT_GT(Bitmap::R(p), 200u);
+    EXPECT_LT(Bitmap::G(p), 60u);
+    EXPECT_GT(Bitmap::B(p), 200u);
     // A "?" in the middle: light pixels among the magenta.
     int light = 0;
     for (int y = 16; y < 48; ++y)
         for (int x = 16; x < 48; ++x)
-            if (Image::G(first->at(x, y)) > 200) ++light;
+            if (Bitmap::G(first->at(x, y)) > 200) ++light;
     EXPECT_GT(light, 20);
 }
 
@@ -64,19 +64,19 @@ TEST_F(SpriteCatalogTest, KnownSpritesAreNeverBlankAndFollowTheTint) {
         int drawn = 0;
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x)
-                if (image->at(x, y) != Image::Pack(0, 0, 0, 255)) ++drawn;
+                if (image->at(x, y) != Bitmap::Pack(0, 0, 0, 255)) ++drawn;
         EXPECT_GT(drawn, 200) << name;
     }
     // Tinted red, a white panel loses its green and blue.
     auto red = RenderToImage(OneSprite("white", Color(1, 0, 0, 1)));
-    EXPECT_EQ(red->at(32, 32), Image::Pack(255, 0, 0, 255));
+    EXPECT_EQ(red->at(32, 32), Bitmap::Pack(255, 0, 0, 255));
     EXPECT_FALSE(rt->logs().Contains(LogLevel::Error, "unknown sprite"));
 }
 
 TEST_F(SpriteCatalogTest, EmptySpriteNameIsAPlainRectangle) {
     auto image = RenderToImage(OneSprite("", Color(0, 0, 1, 1)));
-    EXPECT_EQ(image->at(0, 0), Image::Pack(0, 0, 255, 255));
-    EXPECT_EQ(image->at(63, 63), Image::Pack(0, 0, 255, 255));
+    EXPECT_EQ(image->at(0, 0), Bitmap::Pack(0, 0, 255, 255));
+    EXPECT_EQ(image->at(63, 63), Bitmap::Pack(0, 0, 255, 255));
     EXPECT_EQ(rt->logs().CountLevel(LogLevel::Error), 0);
 }
 

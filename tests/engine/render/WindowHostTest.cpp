@@ -191,7 +191,7 @@ TEST_F(WindowHostTest, PresentShowsWhatTheSoftwareBackEndDraws) {
     list.commands = {panel, clip, bar, unclip, text, icon};
     host->Present(runtime());
 
-    engine::Image shown(540, 960);
+    engine::Bitmap shown(540, 960);
     ASSERT_EQ(SDL_RenderReadPixels(host->SdlRenderer(), nullptr, SDL_PIXELFORMAT_ABGR8888, shown.data(), 540 * 4), 0)
         << SDL_GetError();
     auto expected = RenderToImage(list);

@@ -13,10 +13,10 @@ namespace engine {
 
 struct Color;
 
-class Image {
+class Bitmap {
 public:
-    Image() = default;
-    Image(int width, int height);  // transparent
+    Bitmap() = default;
+    Bitmap(int width, int height);  // transparent
 
     int width() const { return _width; }
     int height() const { return _height; }
@@ -30,17 +30,17 @@ public:
     void Fill(uint32_t pixel);
 
     // Copies any SDL surface (straight alpha), premultiplying on the way in. Null surface: empty image.
-    static std::shared_ptr<Image> FromSurface(SDL_Surface* surface);
+    static std::shared_ptr<Bitmap> FromSurface(SDL_Surface* surface);
     // A straight-alpha RGBA32 copy (for PNG files and textures); the caller frees it. Null on failure.
     SDL_Surface* ToSurface() const;
     // Loads a PNG (or any format the image library reads); null when it cannot.
-    static std::shared_ptr<Image> LoadFile(const std::string& path);
+    static std::shared_ptr<Bitmap> LoadFile(const std::string& path);
     // Writes a PNG; false (and a log line) when it cannot.
     bool SavePng(const std::string& path) const;
 
     // Resampled with a tent filter that widens when shrinking, so a 109 px emoji bitmap comes out
     // clean at 40 px (no aliasing) and a small picture grows smoothly.
-    std::shared_ptr<Image> Resized(int width, int height) const;
+    std::shared_ptr<Bitmap> Resized(int width, int height) const;
 
     static constexpr uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
         return r | (g << 8) | (b << 16) | (a << 24);

@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -46,27 +46,27 @@ uint32_t ToByte(float v) { return static_cast<uint32_t>(std::clamp(v, 0.f, 255.f
 
 }  // namespace
 
-Image::Image(int width, int height)
+Bitmap::Bitmap(int width, int height)
     : _width(std::max(0, width)), _height(std::max(0, height)),
       _pixels(static_cast<size_t>(_width) * static_cast<size_t>(_height), 0u) {}
 
-void Image::Fill(uint32_t pixel) { std::fill(_pixels.begin(), _pixels.end(), pixel); }
+void Bitmap::Fill(uint32_t pixel) { std::fill(_pixels.begin(), _pixels.end(), pixel); }
 
-uint32_t Image::Premultiplied(const Color& c) {
+uint32_t Bitmap::Premultiplied(const Color& c) {
     const float a = Mathf::Clamp01(c.a);
     return Pack(ToByte(Mathf::Clamp01(c.r) * a * 255.f), ToByte(Mathf::Clamp01(c.g) * a * 255.f),
                 ToByte(Mathf::Clamp01(c.b) * a * 255.f), ToByte(a * 255.f));
 }
 
-std::shared_ptr<Image> Image::FromSurface(SDL_Surface* surface) {
-    auto image = std::make_shared<Image>();
+std::shared_ptr<Bitmap> Bitmap::FromSurface(SDL_Surface* surface) {
+    auto image = std::make_shared<Bitmap>();
     if (!surface) return image;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
     if (!rgba) {
-        Log::Error("Image -> FromSurface -> {0}", SDL_GetError());
+        Log::Error("Bitmap -> FromSurface -> {0}", SDL_GetError());
         return image;
     }
-    *image = Image(rgba->w, rgba->h);
+    *image = Bitmap(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
         const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
@@ -85,11 +85,11 @@ std::shared_ptr<Image> Image::FromSurface(SDL_Surface* surface) {
     return image;
 }
 
-SDL_Surface* Image::ToSurface() const {
+SDL_Surface* Bitmap::ToSurface() const {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, _width), std::max(1, _height), 32,
                                                     SDL_PIXELFORMAT_ABGR8888);
     if (!s) {
-        Log::Error("Image -> ToSurface -> {0}", SDL_GetError());
+        Log::Error("Bitmap -> ToSurface -> {0}", SDL_GetError());
         return nullptr;
     }
     SDL_LockSurface(s);
@@ -109,7 +109,7 @@ SDL_Surface* Image::ToSurface() const {
     return s;
 }
 
-std::shared_ptr<Image> Image::LoadFile(const std::string& path) {
+std::shared_ptr<Bitmap> Bitmap::LoadFile(const std::string& path) {
     SDL_Surface* s = IMG_Load(path.c_str());
     if (!s) return nullptr;
     auto image = FromSurface(s);
@@ -117,23 +117,23 @@ std::shared_ptr<Image> Image::LoadFile(const std::string& path) {
     return image;
 }
 
-bool Image::SavePng(const std::string& path) const {
+bool Bitmap::SavePng(const std::string& path) const {
     if (empty()) {
-        Log::Error("Image -> SavePng -> path = '{0}' -> the image is empty", path);
+        Log::Error("Bitmap -> SavePng -> path = '{0}' -> the image is empty", path);
         return false;
     }
     SDL_Surface* s = ToSurface();
     if (!s) return false;
     const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) Log::Error("Image -> SavePng -> path = '{0}' -> {1}", path, IMG_GetError());
+    if (!ok) Log::Error("Bitmap -> SavePng -> path = '{0}' -> {1}", path, IMG_GetError());
     SDL_FreeSurface(s);
     return ok;
 }
 
-std::shared_ptr<Image> Image::Resized(int width, int height) const {
+std::shared_ptr<Bitmap> Bitmap::Resized(int width, int height) const {
     width = std::max(1, width);
     height = std::max(1, height);
-    auto out = std::make_shared<Image>(width, height);
+    auto out = std::make_shared<Bitmap>(width, height);
     if (empty()) return out;
     if (width == _width && height == _height) {
         out->_pixels = _pixels;

@@ -1,0 +1,28 @@
+#pragma once
+// An on/off selectable: a click flips isOn and raises onValueChanged; its graphic (the check mark)
+// is shown while on.
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiEvent.h"
+
+namespace engine {
+
+class Toggle : public ClonableComponent<Toggle, Selectable>, public IPointerClickHandler {
+public:
+    UiEvent<bool> onValueChanged;
+    Ref<Graphic> graphic;
+
+    bool isOn() const { return _isOn; }
+    void set_isOn(bool value) { Set(value, true); }
+    void SetIsOnWithoutNotify(bool value) { Set(value, false); }
+
+    void OnPointerClick(PointerEventData& eventData) override;
+    void OnEnable() override;
+    void RemapRefs(const CloneMap& map) override;
+
+private:
+    void Set(bool value, bool notify);
+    void PlayEffect(bool instant);
+    bool _isOn = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+#include "game/config/ConfigAssetsValidator.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <unordered_set>
+
+#include "game/config/BackpackConfig.h"
+#include "game/config/GameConfig.h"
+#include "game/config/GameConfigRawModel.h"
+#include "game/config/GameConfigRawModelExtensions.h"
+
+namespace game {
+
+namespace {
+
+using OJ = nlohmann::ordered_json;
+
+bool ReadFile(const std::string& path, OJ& doc, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "'" + path + "' -> missing or unreadable";
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    try {
+        doc = OJ::parse(ss.str());
+        return true;
+    } catch (const std::exception& e) {
+        error = "'" + path + "' -> " + e.what();
+        return false;
+    }
+}
+
+// Sprite names of a catalogue document: its "sprites" and every name its "families" make.
+void AddSpriteNames(const OJ& doc, std::unordered_set<std::string>& names) {
+    if (auto s = doc.find("sprites"); s != doc.end() && s->is_object())
+        for (auto it = s->begin(); it != s->end(); ++it) names.insert(it.key());
+    if (auto f = doc.find("families"); f != doc.end() && f->is_array())
+        for (auto& family : *f) {
+            if (!family.is_object() || !family.contains("prefix") || !family.contains("glyphs")) continue;
+            if (!family["prefix"].is_string() || !family["glyphs"].is_array()) continue;
+            int first = family.value("first", 1);
+            for (size_t i = 0; i < family["glyphs"].size(); ++i)
+                names.insert(family["prefix"].get<std::string>() + std::to_string(first + static_cast<int>(i)));
+        }
+}
+
+}  // namespace
+
+std::string ConfigAssetsValidator::ValidateFolder(const std::string& assetsDir) {
+    std::vector<std::string> problems;
+    GameConfigRawModel raw;
+    const std::string base = assetsDir.empty() || assetsDir.back() == '/' ? assetsDir : assetsDir + "/";
+
+    OJ gameConfig;
+    std::string error;
+    std::set<std::string> balanceKeys;
+    if (!ReadFile(base + GameConfig::TemplatePath() + ".json", gameConfig, error) || !gameConfig.is_object()) {
+        problems.push_back(error.empty() ? "'" + GameConfig::TemplatePath() + "' -> expected an object" : error);
+    } else {
+        std::vector<std::string> paths;
+        paths.push_back(gameConfig.value("DefaultConfigAsset", std::string("Balances/default")));
+        auto keys = gameConfig.value("ConfigKeys", OJ::array());
+        auto values = gameConfig.value("ConfigValues", OJ::array());
+        if (keys.size() != values.size()) problems.push_back("'Configs/GameConfig' -> ConfigKeys and ConfigValues differ in length");
+        for (auto& k : keys)
+            if (k.is_string()) balanceKeys.insert(k.get<std::string>());
+        for (auto& v : values)
+            if (v.is_string()) paths.push_back(v.get<std::string>());
+        std::set<std::string> seen;
+        for (auto& path : paths) {
+            if (!seen.insert(path).second) continue;
+            OJ doc;
+            if (!ReadFile(base + path + ".json", doc, error)) {
+                problems.push_back(error);
+                continue;
+            }
+            raw.Read(doc, path, problems);
+        }
+        OJ tables = OJ::object();
+        for (const char* name : {"BackpackCellPrice", "Library", "ShopOffers"})
+            if (gameConfig.contains(name)) tables[name] = gameConfig[name];
+        raw.Read(tables, "Configs/GameConfig", problems);
+        try {
+            BackpackConfig backpack(raw.BackpackCellPriceList);
+        } catch (const std::exception& e) {
+            problems.push_back(std::string("'Configs/GameConfig' BackpackCellPrice -> ") + e.what());
+        }
+    }
+
+    // Objects named by the balance-independent tables live in the default balance.
+    const ObjectItemModelList* defaults = raw.ObjectsData.Find(GameConfig::DefaultRawBalanceName);
+    auto hasDefault = [&](const std::string& id) {
+        if (!defaults) return false;
+        for (auto& o : defaults->Objects)
+            if (o.Id == id) return true;
+        return false;
+    };
+    auto hasType = [&](const std::string& type) {
+        if (!defaults) return false;
+        for (auto& o : defaults->Objects)
+            if (o.Type == type) return true;
+        return false;
+    };
+    for (auto& offer : raw.ShopSpecialOfferItemList)
+        for (auto& id : offer.Items)
+            if (!hasDefault(id))
+                problems.push_back("'Configs/GameConfig' ShopOffers id '" + std::to_string(offer.Id) + "' -> unknown object '" + id + "'");
+    for (auto& theme : raw.ChainCollectionList) {
+        for (auto& type : theme.ChainsArray)
+            if (!hasType(type))
+                problems.push_back("'Configs/GameConfig' Library id '" + std::to_string(theme.Id) + "' -> unknown chain '" + type + "'");
+        for (auto& id : theme.RewardsArray)
+            if (!hasDefault(id))
+                problems.push_back("'Configs/GameConfig' Library id '" + std::to_string(theme.Id) + "' -> unknown object '" + id + "'");
+    }
+    for (auto& [key, list] : raw.ObjectsData)
+        for (size_t i = 0; i < list.Objects.size(); ++i) {
+            auto& o = list.Objects[i];
+            const ObjectItemModelList* own = &list;
+            auto known = [&](const std::string& id) {
+                for (auto& r : own->Objects)
+                    if (r.Id == id) return true;
+                return hasDefault(id);
+            };
+            for (auto& id : o.GenObjectsArray)
+                if (!known(id)) problems.push_back("Objects[" + key + "] row '" + std::to_string(i) + "' (" + o.Id + ") -> unknown gen object '" + id + "'");
+            if (o.FeedObjectsArray)
+                for (auto& g : *o.FeedObjectsArray)
+                    for (auto& id : g.List)
+                        if (!known(id)) problems.push_back("Objects[" + key + "] row '" + std::to_string(i) + "' (" + o.Id + ") -> unknown feed object '" + id + "'");
+        }
+
+    OJ events;
+    if (ReadFile(base + "Configs/GameEventsConfig.json", events, error)) {
+        for (auto& e : events.value("Events", OJ::array()))
+            if (e.is_object() && !balanceKeys.count(e.value("EventName", std::string())))
+                problems.push_back("'Configs/GameEventsConfig' -> event name '" + e.value("EventName", std::string()) +
+                                   "' is no balance name of Configs/GameConfig");
+    }
+
+    std::unordered_set<std::string> sprites;
+    for (const char* file : {"Sprites/SpriteCatalog.json", "Sprites/ContentSprites.json"}) {
+        OJ doc;
+        if (ReadFile(base + file, doc, error)) AddSpriteNames(doc, sprites);
+    }
+    ValidationSprites lookup{[&](const std::string& n) { return sprites.count(n) != 0; },
+                             [&](const std::string& n) { return sprites.count(n) != 0; }};
+
+    std::string report;
+    if (!problems.empty()) {
+        report += "---Import---\n";
+        for (auto& p : problems) report += p + "\n";
+    }
+    std::string validation;
+    GameConfigRawModelExtensions::Validate(raw, validation, GameConfig::DefaultRawBalanceName, lookup);
+    return report + validation;
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+// The special offers, the same for every balance.
+#include <vector>
+
+#include "game/config/ShopSpecialOfferItemModel.h"
+
+namespace game {
+
+class ObjectsConfig;
+
+class ShopSpecialOfferConfig {
+public:
+    ShopSpecialOfferConfig() = default;
+    // Fills every offer's ItemTypes from the objects table (empty text for an unknown id).
+    ShopSpecialOfferConfig(std::vector<ShopSpecialOfferItemModel> models, const ObjectsConfig* objectsConfig);
+
+    const std::vector<ShopSpecialOfferItemModel>& ShopSpecialOfferItemModels() const { return _shopSpecialOfferItemModels; }
+    const ShopSpecialOfferItemModel* OfferById(int id) const;
+    std::vector<const ShopSpecialOfferItemModel*> OffersByIds(const std::vector<int>& offersIds) const;
+
+private:
+    std::vector<ShopSpecialOfferItemModel> _shopSpecialOfferItemModels;
+};
+
+}  // namespace game

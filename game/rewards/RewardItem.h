@@ -1,0 +1,28 @@
+#pragma once
+// One entry of a reward bundle: a kind and a count. Entries never change; a new count is a new entry.
+#include <cstdint>
+
+#include "game/rewards/EInventoryItem.h"
+
+namespace game {
+
+template <class T>
+class BaseRewardItem {
+public:
+    BaseRewardItem() = default;
+    BaseRewardItem(T key, int32_t count) : _entityType(key), _entityCount(count) {}
+    T EntityType() const { return _entityType; }
+    int32_t EntityCount() const { return _entityCount; }
+
+private:
+    T _entityType{};
+    int32_t _entityCount = 0;
+};
+
+class RewardItem : public BaseRewardItem<EInventoryItem> {
+public:
+    RewardItem() = default;
+    RewardItem(EInventoryItem kind, int32_t count) : BaseRewardItem(kind, count) {}
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+// Whether a task row may be offered: its condition row (by UID) must hold. A row without condition,
+// or whose condition row is missing, always qualifies.
+#include <string>
+
+#include "game/rewards/MTaskConditionItem.h"
+
+namespace game {
+
+class AchievementTaskModel;
+
+class TaskConditionController {
+public:
+    static bool IsValid(const AchievementTaskModel* row);
+    static bool IsValid(const MTaskConditionItem& condition);
+    static bool IsValid(const MTaskConditionItem& condition, const std::string& a, const std::string& b);
+};
+
+}  // namespace game
