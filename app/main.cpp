@@ -7,6 +7,9 @@
 #include "engine/script/ScriptCommands.h"
 #include "game/config/GameConfig.h"
 #include "game/core/GameScenes.h"
+#if BRINDLEMOOR_DEV_TOOLS
+#include "game/dev/DevDemo.h"
+#endif
 
 int main(int argc, char** argv) {
     engine::AppSetup setup;
@@ -17,6 +20,9 @@ int main(int argc, char** argv) {
         engine::AudioSystem::Instance().Start();
         game::RegisterGameScenes(runtime.Scenes());
         game::GameConfig::RegisterStateDump(runtime);
+#if BRINDLEMOOR_DEV_TOOLS
+        game::DevDemo::Register(runtime);
+#endif
     };
     setup.startScene = "L0_Loading";
     return engine::AppHost::Main(argc, argv, std::move(setup));

@@ -124,8 +124,9 @@ int AppHost::Run(const AppOptions& options, const AppSetup& setup) {
 
     Log::Info("AppHost -> Run -> mode = '{0}' data = '{1}' assets = '{2}' seed = '{3}'",
               options.headless ? "headless" : "window", dataDir, assetsDir, ro.seed);
-    if (!setup.startScene.empty() && !runtime.Scenes().LoadScene(setup.startScene)) {
-        printError(fmt::format("brindlemoor: the start scene '{}' is not registered", setup.startScene));
+    const std::string startScene = options.scene.empty() ? setup.startScene : options.scene;
+    if (!startScene.empty() && !runtime.Scenes().LoadScene(startScene)) {
+        printError(fmt::format("brindlemoor: the start scene '{}' is not registered", startScene));
         return kExitFailure;
     }
 

@@ -29,7 +29,8 @@ AppOptionsParse AppOptionsParser::Parse(const std::vector<std::string>& args) {
             o.help = true;
         } else if (arg == "--headless") {
             o.headless = true;
-        } else if (arg == "--data-dir" || arg == "--assets" || arg == "--script" || arg == "--dt" || arg == "--seed") {
+        } else if (arg == "--data-dir" || arg == "--assets" || arg == "--script" || arg == "--dt" || arg == "--seed" ||
+                   arg == "--scene") {
             if (!value(v)) return bad(fmt::format("option '{}' needs a value", arg));
             if (arg == "--dt") {
                 auto dt = TextNumbers::ParseDouble(v);
@@ -45,6 +46,7 @@ AppOptionsParse AppOptionsParser::Parse(const std::vector<std::string>& args) {
                 if (v.empty()) return bad(fmt::format("option '{}' needs a value", arg));
                 if (arg == "--data-dir") o.dataDir = v;
                 else if (arg == "--assets") o.assetsDir = v;
+                else if (arg == "--scene") o.scene = v;
                 else o.script = v;
             }
         } else if (arg.rfind("-", 0) == 0) {
@@ -72,6 +74,7 @@ std::string AppOptionsParser::HelpText() {
         "  --dt SECONDS       fixed frame time when headless (default 1/60)\n"
         "  --script FILE      run a play script, then quit\n"
         "  --seed N           seed of the random source\n"
+        "  --scene NAME       start in this registered scene instead of the game's start scene\n"
         "  --help             this text\n"
         "\n"
         "Script commands (one a line, # starts a comment):\n";

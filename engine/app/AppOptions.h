@@ -16,6 +16,7 @@ struct AppOptions {
     std::string assetsDir;  // empty: found next to the executable or in the source tree
     float dt = 1.f / 60.f;  // fixed frame time when headless
     std::string script;
+    std::string scene;      // empty: the game's start scene
     std::optional<uint64_t> seed;
     bool help = false;
 };

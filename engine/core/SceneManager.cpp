@@ -153,12 +153,13 @@ Scene* SceneManager::Activate(const std::string& name, LoadSceneMode mode) {
     _building = outer;
     raw->_building = false;
     raw->_loaded = true;
-    // A root may leave the scene while it wakes (kept across loads), so walk a snapshot.
+    // A root that wakes may move itself to the keep-alive scene: walk a copy, or the next root
+    // would slip past unawakened.
     std::vector<Ref<GameObject>> roots;
     roots.reserve(raw->_roots.size());
-    for (auto& r : raw->_roots) roots.emplace_back(r.get());
-    for (auto& r : roots)
-        if (GameObject* go = r.get()) go->AwakeTree();
+    for (auto& root : raw->_roots) roots.emplace_back(root.get());
+    for (auto& root : roots)
+        if (GameObject* go = root.get()) go->AwakeTree();
     if (becomesActive && previous != raw) activeSceneChanged.Invoke(previous, raw);
     sceneLoaded.Invoke(*raw, mode);
     return raw;

@@ -4,6 +4,7 @@
 #include "engine/app/StateDump.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "game/config/ConfigServices.h"
 #include "game/config/RemoteConfigController.h"
 #include "game/core/GameStateController.h"
 #include "game/core/LocalizationManager.h"
@@ -34,8 +35,20 @@ void ApplicationController::OnWake() {
     SceneComponentSingleton::OnWake();
     if (!IsInstance()) return;
     SetDontDestroy();
+    WireConfigServices();
     Initialize();
     AnalyticsController::TrackTechnicalStep(ETechnicalStep::appctrl_awake, EAnalyticsFlags::AppMetrica);
+}
+
+void ApplicationController::WireConfigServices() {
+    ConfigServices::SetIsDevUserProvider([] { return DevUser(); });
+    ConfigServices::SetRemoteAssetTextProvider([](const std::string& key) -> std::optional<std::string> {
+        auto parsed = engine::ParseEnum<ERemoteConfigKey>(key);
+        if (!parsed) return std::nullopt;
+        RemoteConfigItem* item = RemoteConfigController::RemoteConfig_().GetItem(*parsed, false);
+        if (!item) return std::nullopt;
+        return item->StringValue();
+    });
 }
 
 void ApplicationController::Initialize() {

@@ -44,6 +44,8 @@ public:
     static void SaveLastSessionTime();
     // Forgets the wallet (the data reset's last step).
     static void DropPlayerData();
+    // Gives the configuration what it reads from here: the developer flag and the shipped remote texts.
+    static void WireConfigServices();
 
 private:
     struct State {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticValue.h"
+#include "game/config/GameConfig.h"
 #include "game/config/RemoteConfigController.h"
 #include "game/core/AppCallbacksManager.h"
 #include "game/core/AppEventsController.h"
@@ -22,7 +23,6 @@ namespace {
 using Params = AnalyticsController::Params;
 
 engine::StaticValue<AnalyticsAdditionalData*> g_additionalData{nullptr};
-engine::StaticValue<std::string> g_balanceName{std::string()};
 struct HandlerToken {};
 const HandlerToken kToken{};
 
@@ -117,17 +117,6 @@ void AnalyticsController::Add(Params& data, const std::string& key, nlohmann::js
         engine::Log::Error("AnalyticsController -> Add -> the key '{0}' is already present", key);
 }
 
-std::string AnalyticsController::BalanceName() {
-    if (ApplicationController::DevUser() && PrefsManager::GetBool(EPrefsKey::useDevConfig, false, false))
-        return Lower(PrefsManager::GetString(EPrefsKey::devConfig, "default", true));
-    std::string& cached = g_balanceName.Get();
-    if (cached.empty()) {
-        std::string remoteDefault = RemoteConfigController::RemoteConfig_().GetValue<std::string>(ERemoteConfigKey::config, std::string());
-        cached = Lower(PrefsManager::GetString(EPrefsKey::config, remoteDefault, true));
-    }
-    return cached;
-}
-
 void AnalyticsController::AddGlobalVars(Params& data) {
     // "location_number" and "location_name" lead the list once a game-state root exists.
     if (PlayerDataController* wallet = ApplicationController::PlayerDataController_()) {
@@ -141,7 +130,7 @@ void AnalyticsController::AddGlobalVars(Params& data) {
     Add(data, "quest_count", stats.QuestCountCompleted());
     Add(data, "payer", stats.Payer());
     Add(data, "level_count", stats.LevelCount());
-    Add(data, "config", BalanceName());
+    Add(data, "config", GameConfig::BalanceName());
     Add(data, "game_day", stats.CurrentGameDay());
     Add(data, "rewarded_watcher", stats.AdsWatcher());
     Add(data, "session_number", stats.SessionNumber());

@@ -178,7 +178,6 @@ private:
     static void OnAppPause(bool pause);
     static void OnAppQuit();
     static void OnGameEvent(EAppEvent action, const std::any& data);
-    static std::string BalanceName();
 };
 
 }  // namespace game

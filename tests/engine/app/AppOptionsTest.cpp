@@ -18,8 +18,9 @@ TEST(AppOptions, DefaultsWithNoArguments) {
 
 TEST(AppOptions, EveryOptionIsRead) {
     auto r = AppOptionsParser::Parse({"--headless", "--data-dir", "/d", "--assets", "/a", "--dt", "0.25", "--script",
-                                      "play.txt", "--seed", "18446744073709551615"});
+                                      "play.txt", "--seed", "18446744073709551615", "--scene", "DevDemo"});
     ASSERT_FALSE(r.exitCode) << r.message;
+    EXPECT_EQ(r.options.scene, "DevDemo");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.dataDir, "/d");
     EXPECT_EQ(r.options.assetsDir, "/a");
@@ -54,6 +55,7 @@ TEST(AppOptions, BadArgumentsEndWithCodeTwo) {
         {{"extra"}, "unexpected argument 'extra'"},
         {{"--headless", "--dt"}, "'--dt' needs a value"},
         {{"--script"}, "'--script' needs a value"},
+        {{"--scene"}, "'--scene' needs a value"},
         {{"--seed", "--headless"}, "'--seed' needs a value"},
         {{"--data-dir", ""}, "'--data-dir' needs a value"},
         {{"--dt", "abc"}, "'abc' is not a number"},

@@ -145,7 +145,7 @@ TEST_F(AnalyticsTest, GlobalParameters) {
     const auto& outside = *journal->calls.back().params;
     EXPECT_EQ(Keys(journal->calls.back()), Expand({"G"}));  // outside any game: the nine unconditional ones
     EXPECT_EQ(outside.at("payer"), false);
-    EXPECT_EQ(outside.at("config"), "default");  // the shipped balance name, lower case
+    EXPECT_EQ(outside.at("config"), "");  // no root yet to name the shipped balance
     EXPECT_EQ(outside.at("session_number"), 0);
 
     auto* app = engine::GameObject::Create("Root")->AddComponent<game::ApplicationController>();
@@ -164,6 +164,7 @@ TEST_F(AnalyticsTest, GlobalParameters) {
     EXPECT_EQ(inside.at("user_level"), 1);
     EXPECT_EQ(inside.at("energy_balance"), 100);
     EXPECT_EQ(inside.at("payer"), true);
+    EXPECT_EQ(inside.at("config"), "default");  // the shipped balance name, through the root
     EXPECT_EQ(inside.at("quest_count"), 4);
     EXPECT_GE(inside.at("quest_time").get<int>(), 90);
 
