@@ -44,7 +44,6 @@ engine::Routine LoadingStandIn::Stages() {
     }
     if (auto* app = ApplicationController::Instance()) app->InitAfterFRC();
     AnalyticsController::TrackTechnicalStep(ETechnicalStep::loading_scene, EAnalyticsFlags::AppMetrica);
-    _finished = true;
 }
 
 }  // namespace game

@@ -21,11 +21,9 @@ public:
 
     void Awake() override;
     void Start() override;
-    bool Finished() const { return _finished; }
 
 private:
     engine::Routine Stages();
-    bool _finished = false;
 };
 
 }  // namespace game
