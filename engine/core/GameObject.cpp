@@ -148,7 +148,12 @@ void GameObject::AwakeTree() {
         Component* c = _components[i].get();
         if (c && !c->IsTransform() && !c->_destroyed) Lifecycle::AwakeAndEnable(c);
     }
-    for (size_t i = 0; i < _children.size(); ++i) _children[i]->AwakeTree();
+    // A child may be moved elsewhere while it wakes, so walk a snapshot.
+    std::vector<Ref<GameObject>> children;
+    children.reserve(_children.size());
+    for (auto& ch : _children) children.emplace_back(ch.get());
+    for (auto& ch : children)
+        if (GameObject* go = ch.get()) go->AwakeTree();
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {

@@ -153,7 +153,12 @@ Scene* SceneManager::Activate(const std::string& name, LoadSceneMode mode) {
     _building = outer;
     raw->_building = false;
     raw->_loaded = true;
-    for (size_t i = 0; i < raw->_roots.size(); ++i) raw->_roots[i]->AwakeTree();
+    // A root may leave the scene while it wakes (kept across loads), so walk a snapshot.
+    std::vector<Ref<GameObject>> roots;
+    roots.reserve(raw->_roots.size());
+    for (auto& r : raw->_roots) roots.emplace_back(r.get());
+    for (auto& r : roots)
+        if (GameObject* go = r.get()) go->AwakeTree();
     if (becomesActive && previous != raw) activeSceneChanged.Invoke(previous, raw);
     sceneLoaded.Invoke(*raw, mode);
     return raw;

@@ -17,4 +17,11 @@ void FacebookController::MarkLoginStarted() {
 
 void FacebookController::MarkLoginFinished() { _waiting = false; }
 
+void FacebookController::Initialize(std::function<void()> onInitialized) {
+    engine::Runtime::Current().MainThread().Post([onInitialized = std::move(onInitialized)] {
+        _initialized = true;
+        if (onInitialized) onInitialized();
+    });
+}
+
 }  // namespace game

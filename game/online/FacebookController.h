@@ -1,5 +1,8 @@
 #pragma once
-// Social login. So far: whether a login the game started is still waiting (for at most 120 s).
+// Social login. So far: the SDK start and whether a login the game started is still waiting (for at
+// most 120 s).
+#include <functional>
+
 #include "engine/core/DateTime.h"
 #include "engine/core/StaticValue.h"
 
@@ -14,8 +17,14 @@ public:
     static void MarkLoginStarted();
     static void MarkLoginFinished();
 
+    // Starts the social SDK; `onInitialized` runs on the main thread once it is up (next frame: the
+    // SDK itself comes with social login).
+    static void Initialize(std::function<void()> onInitialized = {});
+    static bool IsInitialized() { return _initialized.Get(); }
+
 private:
     static inline engine::StaticValue<bool> _waiting{false};
+    static inline engine::StaticValue<bool> _initialized{false};
     static inline engine::StaticValue<engine::DateTime> _startedAt{engine::DateTime::MinValue()};
 };
 

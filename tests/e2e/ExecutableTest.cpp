@@ -102,9 +102,11 @@ TEST_F(ExecutableTest, AScriptPlaysDumpsAndExitsZero) {
     EXPECT_TRUE(std::filesystem::is_directory(data));
     nlohmann::json doc = nlohmann::json::parse(ReadFile(dump), nullptr, false);
     ASSERT_TRUE(doc.is_object()) << ReadFile(dump);
-    // Only what exists today is there: nothing of the subsystems still to come is faked.
+    // Only what exists today is there: nothing of the subsystems still to come is faked. The wallet
+    // starts at the shipped remote values (no server file in a fresh data folder).
     EXPECT_EQ(doc["scenes"], nlohmann::json::parse(R"(["L0_Loading"])"));
     EXPECT_EQ(doc["balance"], "default");
+    EXPECT_EQ(doc["wallet"], nlohmann::json::parse(R"({"coins": 100, "gems": 20, "energy": 100, "exp": 0, "level": 1})"));
     EXPECT_NE(r.err.find("seed = '7'"), std::string::npos);
 }
 

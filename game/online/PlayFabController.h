@@ -1,0 +1,25 @@
+#pragma once
+// The leaderboard backend's switch. So far only what the start-up calls: the service is enabled by
+// the stored setting `playfab_enable` (nothing stores it true), and the backend login comes with
+// the leaderboard service, so the service is never available yet.
+#include "engine/core/Runtime.h"
+
+namespace game {
+
+class PlayFabController {
+public:
+    static bool isEnable() { return S().isEnable; }
+    // Switched on and logged in.
+    static bool IsAvailable() { return S().isEnable && S().loggedIn; }
+    // Reads the switch; with it on, the backend login would start here.
+    static void InitializeIfEnable();
+
+private:
+    struct State {
+        bool isEnable = false;
+        bool loggedIn = false;
+    };
+    static State& S() { return engine::Runtime::Current().Singletons().Get<State>(); }
+};
+
+}  // namespace game
