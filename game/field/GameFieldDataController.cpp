@@ -259,6 +259,8 @@ void GameFieldDataController::RemoveObjectFromField(FieldObjectCell* cell) {
     if (onField) keep = _objectCells[static_cast<size_t>(IndexByColRow(cell->Collumn(), cell->Row()))];
     if (!keep) engine::Log::Error("GameFieldData -> RemoveObjectFromField -> not contain {0}", cell->ToString());
     if (onField) _objectCells[static_cast<size_t>(IndexByColRow(cell->Collumn(), cell->Row()))].reset();
+    // Off this field it no longer places items here; the next store to take it links itself.
+    if (cell->FieldDataController() == this) cell->SetFieldDataController(nullptr);
     OnRemoveObject(cell);
 }
 
@@ -268,6 +270,7 @@ void GameFieldDataController::RemoveObjectFromFieldByBackPack(FieldObjectCell* c
     if (!onField || !_objectCells[static_cast<size_t>(IndexByColRow(cell->Collumn(), cell->Row()))])
         engine::Log::Error("GameFieldData -> RemoveObjectFromFieldByBackPack -> not contain {0}", cell->ToString());
     if (onField) _objectCells[static_cast<size_t>(IndexByColRow(cell->Collumn(), cell->Row()))].reset();
+    if (cell->FieldDataController() == this) cell->SetFieldDataController(nullptr);
 }
 
 void GameFieldDataController::ClearField() {

@@ -72,6 +72,23 @@ TEST_F(FieldTest, BadMembersReadAsDefaultsWithALog) {
     EXPECT_FALSE(FieldObjectCell().FromJson(nlohmann::json::parse(R"([1,2])")));
 }
 
+TEST_F(FieldTest, LoadingRepairsTimerStates) {
+    struct Case { const char* json; float rlt; int cap; float prt; };
+    for (auto c : {// a manual generator that saved passive time starts a full reload
+                   Case{R"({"id":"toolbox01","t":"toolbox","cc":1,"prt":2,"ot":0,"c":0,"r":0})", 60, 1, 0},
+                   // an automatic generator's reload ends with full capacity
+                   Case{R"({"id":"auto01","t":"auto","rlt":7,"ot":0,"c":0,"r":0})", -1, 1, 0},
+                   // a feedable object not fully fed has no reload
+                   Case{R"({"id":"feeder02","t":"feeder","rlt":7,"fs":[0],"ot":0,"c":0,"r":0})", -1, 0, 0}}) {
+        FieldObjectCell cell;
+        ASSERT_TRUE(cell.FromJson(nlohmann::json::parse(c.json)));
+        cell.SetModel(RowOf(cell.Id));
+        EXPECT_EQ(cell.ReloadingLeftTime, c.rlt) << c.json;
+        EXPECT_EQ(cell.CurrentCap, c.cap) << c.json;
+        EXPECT_EQ(cell.PassiveCapReloadingTime, c.prt) << c.json;
+    }
+}
+
 TEST_F(FieldTest, StartingCapacityFollowsTheKindOfObject) {
     struct Case { const char* id; int cap; };
     for (auto c : {Case{"toolbox01", 4}, Case{"chest01", 0}, Case{"auto01", 0}, Case{"feeder02", 0}, Case{"box01", 2}}) {
