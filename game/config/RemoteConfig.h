@@ -29,7 +29,7 @@ public:
     }
     virtual void SetValue(ERemoteConfigKey key, const std::string& value, bool force);
     template <class T>
-    void SetValueTyped(ERemoteConfigKey key, const T& value, bool force) {
+    void SetValue(ERemoteConfigKey key, const T& value, bool force) {
         SetValue(key, RemoteConfigConverters::Write<T>(value), force);
     }
 

@@ -92,9 +92,10 @@ RemoteConfig& RemoteConfigController::RemoteConfig_() {
     if (!s._remoteConfig) {
         s._remoteConfig = RemoteConfig::Instance();
         if (!s._remoteConfig) {
-            // Without the asset every read falls to its caller's default; the missing asset was logged.
-            if (!s._fallbackConfig) s._fallbackConfig = std::make_unique<RemoteConfig>();
-            return *s._fallbackConfig;
+            // Without the asset (its absence was logged) an empty one serves: every read falls to
+            // its caller's default, and applied values still take.
+            s._fallbackConfig = std::make_unique<RemoteConfig>();
+            s._remoteConfig = s._fallbackConfig.get();
         }
     }
     return *s._remoteConfig;

@@ -105,44 +105,49 @@ float RemoteConfigConverters::FloatValueConverter::Parse(std::string_view text) 
     if (parens != closed || (parens && signs)) return 0.f;
     if (parens) negative = true;
 
-    auto lower = [](std::string_view v) {
-        std::string out(v);
-        for (auto& c : out) c = engine::AsciiLower(c);
-        return out;
-    };
-    const std::string word = lower(s);
-    if (word == "infinity") return negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
-    if (word == "nan") return std::numeric_limits<float>::quiet_NaN();
+    if (!s.empty() && (s.front() == 'i' || s.front() == 'I' || s.front() == 'n' || s.front() == 'N')) {
+        if (engine::AsciiEqualsIgnoreCase(s, "infinity"))
+            return negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+        if (engine::AsciiEqualsIgnoreCase(s, "nan")) return std::numeric_limits<float>::quiet_NaN();
+        return 0.f;
+    }
 
-    // digits with group separators, then an optional fraction and exponent.
-    std::string clean;
-    clean.reserve(s.size());
+    // Digits with group separators, then an optional fraction and exponent, copied without the
+    // separators (on the stack for every sensible length).
+    char small[64];
+    std::string large;
+    char* clean = small;
+    if (s.size() >= sizeof(small)) {
+        large.resize(s.size() + 1);
+        clean = large.data();
+    }
+    size_t len = 0;
     size_t i = 0;
     int digits = 0;
     for (; i < s.size() && ((s[i] >= '0' && s[i] <= '9') || s[i] == ','); ++i)
-        if (s[i] != ',') clean.push_back(s[i]), ++digits;
+        if (s[i] != ',') clean[len++] = s[i], ++digits;
     if (i < s.size() && s[i] == '.') {
-        clean.push_back('.');
-        for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) clean.push_back(s[i]), ++digits;
+        clean[len++] = '.';
+        for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) clean[len++] = s[i], ++digits;
     }
     if (digits == 0) return 0.f;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        clean.push_back('e');
+        clean[len++] = 'e';
         ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) clean.push_back(s[i++]);
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) clean[len++] = s[i++];
         int expDigits = 0;
-        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) clean.push_back(s[i]), ++expDigits;
+        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) clean[len++] = s[i], ++expDigits;
         if (expDigits == 0) return 0.f;
     }
     if (i != s.size()) return 0.f;
 
     float value = 0.f;
-    auto [ptr, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
-    if (ptr != clean.data() + clean.size()) return 0.f;
+    auto [ptr, ec] = std::from_chars(clean, clean + len, value);
+    if (ptr != clean + len) return 0.f;
     if (ec == std::errc::result_out_of_range) {
         // Too large reads as infinity, too small as zero, as a float parse of the text would.
         double d = 0;
-        std::from_chars(clean.data(), clean.data() + clean.size(), d);
+        std::from_chars(clean, clean + len, d);
         value = std::fabs(d) >= 1.0 ? std::numeric_limits<float>::infinity() : 0.f;
     } else if (ec != std::errc()) {
         return 0.f;

@@ -30,8 +30,8 @@ AnalyticsAdditionalData::AnalyticsAdditionalData() {
 }
 
 std::string AnalyticsAdditionalData::AbGroup() {
-    if (_abGroup.empty()) _abGroup = PrefsManager::GetString(EPrefsKey::app_abgroup, std::string(), false);
-    return _abGroup;
+    if (!_abGroup) _abGroup = PrefsManager::GetString(EPrefsKey::app_abgroup, std::string(), false);
+    return *_abGroup;
 }
 void AnalyticsAdditionalData::SetAbGroup(const std::string& value) {
     _abGroup = value;
@@ -95,32 +95,76 @@ void AnalyticsAdditionalData::SetTimeFromLastQuest(float seconds) {
 }
 
 engine::DateTime AnalyticsAdditionalData::InstallTime() {
-    return PrefsManager::GetDateTime(EPrefsKey::install_time, UtcNow(), false);
+    if (!_installTime) _installTime = PrefsManager::GetDateTime(EPrefsKey::install_time, UtcNow(), false);
+    return *_installTime;
 }
 void AnalyticsAdditionalData::SetInstallTime(const engine::DateTime& value) {
     PrefsManager::SetDateTime(EPrefsKey::install_time, value, false, true);
 }
 
-int AnalyticsAdditionalData::QuestCountCompleted() { return PrefsManager::GetInt(EPrefsKey::questcount_completed, 0, false); }
+namespace {
+
+template <class T>
+T Cached(std::optional<T>& cache, EPrefsKey key, T defaultValue) {
+    if (!cache) {
+        if constexpr (std::is_same_v<T, bool>) cache = PrefsManager::GetBool(key, defaultValue, false);
+        else cache = PrefsManager::GetInt(key, defaultValue, false);
+    }
+    return *cache;
+}
+
+template <class T>
+void Take(std::optional<T>& cache, const PrefsValue& value) {
+    if (auto* v = std::get_if<T>(&value)) cache = *v;
+    else cache.reset();  // written as another type: read it again next time
+}
+
+}  // namespace
+
+void AnalyticsAdditionalData::OnPrefsChanged(EPrefsKey key, const PrefsValue& value) {
+    switch (key) {
+        case EPrefsKey::questcount_completed: Take(_questCountCompleted, value); break;
+        case EPrefsKey::level_count: Take(_levelCount, value); break;
+        case EPrefsKey::payer: Take(_payer, value); break;
+        case EPrefsKey::ads_watch: Take(_adsWatcher, value); break;
+        case EPrefsKey::quest_completed_in_lvl: Take(_wasQuestCompletedDuringLevel, value); break;
+        case EPrefsKey::install_time: Take(_installTime, value); break;
+        case EPrefsKey::app_abgroup: Take(_abGroup, value); break;
+        default: break;
+    }
+}
+
+int AnalyticsAdditionalData::QuestCountCompleted() { return Cached(_questCountCompleted, EPrefsKey::questcount_completed, 0); }
 void AnalyticsAdditionalData::SetQuestCountCompleted(int value) {
+    _questCountCompleted = value;
     PrefsManager::SetInt(EPrefsKey::questcount_completed, value, false, true);
 }
 bool AnalyticsAdditionalData::WasQuestCompletedDuringLevel() {
-    return PrefsManager::GetBool(EPrefsKey::quest_completed_in_lvl, false, false);
+    return Cached(_wasQuestCompletedDuringLevel, EPrefsKey::quest_completed_in_lvl, false);
 }
 void AnalyticsAdditionalData::SetWasQuestCompletedDuringLevel(bool value) {
+    _wasQuestCompletedDuringLevel = value;
     PrefsManager::SetBool(EPrefsKey::quest_completed_in_lvl, value, false, true);
 }
 bool AnalyticsAdditionalData::WasLevelFinishedSent() { return PrefsManager::GetBool(EPrefsKey::level_finish_sent, false, false); }
 void AnalyticsAdditionalData::SetWasLevelFinishedSent(bool value) {
     PrefsManager::SetBool(EPrefsKey::level_finish_sent, value, false, true);
 }
-bool AnalyticsAdditionalData::Payer() { return PrefsManager::GetBool(EPrefsKey::payer, false, false); }
-void AnalyticsAdditionalData::SetPayer(bool value) { PrefsManager::SetBool(EPrefsKey::payer, value, false, true); }
-bool AnalyticsAdditionalData::AdsWatcher() { return PrefsManager::GetBool(EPrefsKey::ads_watch, false, false); }
-void AnalyticsAdditionalData::SetAdsWatcher(bool value) { PrefsManager::SetBool(EPrefsKey::ads_watch, value, false, true); }
-int AnalyticsAdditionalData::LevelCount() { return PrefsManager::GetInt(EPrefsKey::level_count, 0, false); }
-void AnalyticsAdditionalData::SetLevelCount(int value) { PrefsManager::SetInt(EPrefsKey::level_count, value, false, true); }
+bool AnalyticsAdditionalData::Payer() { return Cached(_payer, EPrefsKey::payer, false); }
+void AnalyticsAdditionalData::SetPayer(bool value) {
+    _payer = value;
+    PrefsManager::SetBool(EPrefsKey::payer, value, false, true);
+}
+bool AnalyticsAdditionalData::AdsWatcher() { return Cached(_adsWatcher, EPrefsKey::ads_watch, false); }
+void AnalyticsAdditionalData::SetAdsWatcher(bool value) {
+    _adsWatcher = value;
+    PrefsManager::SetBool(EPrefsKey::ads_watch, value, false, true);
+}
+int AnalyticsAdditionalData::LevelCount() { return Cached(_levelCount, EPrefsKey::level_count, 0); }
+void AnalyticsAdditionalData::SetLevelCount(int value) {
+    _levelCount = value;
+    PrefsManager::SetInt(EPrefsKey::level_count, value, false, true);
+}
 int AnalyticsAdditionalData::LevelsCompleted() { return PrefsManager::GetInt(EPrefsKey::levels_completed_number, 0, false); }
 
 int AnalyticsAdditionalData::CurrentGameDay() {

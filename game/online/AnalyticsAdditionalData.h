@@ -3,9 +3,11 @@
 // install time and the game day, time in the app and since the last quest, quests, payer and
 // rewarded-advert flags, the A/B group and level counters. Stored ones are written through at once
 // (global keys); some are cached after their first read; a few live only for the run.
+#include <optional>
 #include <string>
 
 #include "engine/core/DateTime.h"
+#include "game/core/PrefsManager.h"
 
 namespace game {
 
@@ -29,7 +31,7 @@ public:
     // application runs.
     float TimeFromLastQuest();
     void SetTimeFromLastQuest(float seconds);
-    static engine::DateTime InstallTime();
+    engine::DateTime InstallTime();
     static void SetInstallTime(const engine::DateTime& value);
     int QuestCountCompleted();
     void SetQuestCountCompleted(int value);
@@ -64,10 +66,21 @@ public:
     void OnAppPause(bool pause);
     void OnAppQuit();
 
+    // Keeps the read-through statistics in step with every write of their keys, whoever makes it.
+    void OnPrefsChanged(EPrefsKey key, const PrefsValue& value);
+
 private:
     static engine::DateTime UtcNow();
 
-    std::string _abGroup;
+    // Read once, then kept: every event carries them, and a read of the store is slow.
+    std::optional<int> _questCountCompleted;
+    std::optional<int> _levelCount;
+    std::optional<bool> _payer;
+    std::optional<bool> _adsWatcher;
+    std::optional<bool> _wasQuestCompletedDuringLevel;
+    std::optional<engine::DateTime> _installTime;
+
+    std::optional<std::string> _abGroup;
     int _sessionNumber = -1;
     int _sessionNumberPerDay = -1;
     engine::DateTime _firstSessionPerDayStartTime = engine::DateTime::MinValue();

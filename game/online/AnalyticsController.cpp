@@ -45,7 +45,16 @@ int ReloadSeconds(float reloadingTime) { return Truncate(std::max(0.f, reloading
 
 AnalyticsAdditionalData& AnalyticsController::AdditionalData() {
     AnalyticsAdditionalData*& cached = g_additionalData.Get();
-    if (!cached) cached = &engine::Runtime::Current().Singletons().Get<AnalyticsAdditionalData>();
+    if (!cached) {
+        auto& singletons = engine::Runtime::Current().Singletons();
+        cached = &singletons.Get<AnalyticsAdditionalData>();
+        // Found again at each write, so a write while the runtime tears down reaches nothing.
+        PrefsManager::onChangeValue().Add(&kToken, [](EPrefsKey key, const PrefsValue& value) {
+            if (!engine::Runtime::HasCurrent()) return;
+            if (auto* stats = engine::Runtime::Current().Singletons().Find<AnalyticsAdditionalData>())
+                stats->OnPrefsChanged(key, value);
+        }, 5);
+    }
     return *cached;
 }
 

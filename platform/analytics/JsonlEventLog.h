@@ -33,7 +33,7 @@ public:
     static const char* TypeOf(const nlohmann::json& value);
 
 private:
-    void Push(nlohmann::ordered_json line);
+    void Push(std::string line);
 
     std::string _fileName;
     std::string _path;  // fixed at the first append, so a flush at teardown needs no runtime

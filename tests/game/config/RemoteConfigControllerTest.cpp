@@ -234,3 +234,33 @@ TEST_F(RemoteConfigTest, LogsCanBeSwitchedOff) {
     EXPECT_FALSE(rt->logs().Contains("RemoteConfigController -> "));
     EXPECT_FALSE(rt->logs().Contains("RemoteConfig -> SetValue"));
 }
+
+TEST_F(RemoteConfigTest, TypedWritesGoThroughTheConverters) {
+    auto& config = RemoteConfigController::RemoteConfig_();
+    config.SetValue(ERemoteConfigKey::shop_sale_update_intervalH, 0.5f, false);
+    config.SetValue(ERemoteConfigKey::notif_ret_enable, true, false);
+    config.SetValue(ERemoteConfigKey::bubble_level, 6, false);
+    config.SetValue(ERemoteConfigKey::app_terms, "terms", false);
+    EXPECT_EQ(config.GetItem(ERemoteConfigKey::shop_sale_update_intervalH, false)->StringValue(), "0.5");
+    EXPECT_EQ(config.GetItem(ERemoteConfigKey::notif_ret_enable, false)->StringValue(), "true");
+    EXPECT_EQ(config.GetItem(ERemoteConfigKey::bubble_level, false)->StringValue(), "6");
+    EXPECT_EQ(game::RemoteConfigValues::app_terms(), "terms");
+    EXPECT_EQ(config.GetItem(ERemoteConfigKey::exchange_items, false), nullptr);
+    EXPECT_NE(config.GetItem(ERemoteConfigKey::exchange_items, true), nullptr);
+    EXPECT_TRUE(rt->logs().Contains("RemoteConfig -> SetValue: bubble_level - 6"));
+}
+
+TEST(RemoteConfigWithoutAsset, ReadsFallToTheCallersDefaultsAndTheMissingAssetIsLoggedOnce) {
+    std::string assets = testing_support::MakeTempDir("brindlemoor-noassets");
+    testing_support::TestRuntimeOptions o;
+    o.assetsDir = assets;
+    {
+        testing_support::TestRuntime rt(o);
+        EXPECT_EQ(RemoteConfigController::GetValue<int>(ERemoteConfigKey::bubble_level, 3), 3);
+        EXPECT_EQ(game::RemoteConfigValues::start_coins_count(), 0);
+        RemoteConfigController::RemoteConfig_().SetValue(ERemoteConfigKey::bubble_level, "8", false);
+        EXPECT_EQ(RemoteConfigController::GetValue<int>(ERemoteConfigKey::bubble_level, 3), 8);
+        EXPECT_EQ(rt.logs().Count("Not found asset on Configs/RemoteConfig"), 1);
+    }
+    testing_support::RemoveDir(assets);
+}

@@ -56,7 +56,10 @@ TEST_F(HeadlessAnalyticsTest, AHeadlessRunWritesItsEventsAndUsesTheServerValues)
     for (auto& l : lines) {
         std::string name = l["name"];
         for (auto& p : l["params"])
-            if (p["key"] == "step_name" || p["key"] == "action") name += ":" + p["value"].get<std::string>();
+            if (p["key"] == "step_name" || p["key"] == "action") {
+                name += ':';
+                name += p["value"].get<std::string>();
+            }
         got.push_back(name);
     }
     // The root's first steps waited in the queue and went out, in order, ahead of the A/B report.
@@ -86,4 +89,30 @@ TEST_F(HeadlessAnalyticsTest, AHeadlessRunWritesItsEventsAndUsesTheServerValues)
     lines = Lines("analytics_events.jsonl");
     ASSERT_EQ(lines.size(), 7u);
     for (size_t i = 4; i < 7; ++i) EXPECT_EQ(lines[i]["params"][1]["value"], 0) << lines[i].dump();
+}
+
+#include "game/config/RemoteConfigController.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/GameScenes.h"
+#include "game/online/AnalyticsManager.h"
+#include "platform/remoteconfig/RemoteConfigService.h"
+
+class LoadingSceneTest : public testing_support::RuntimeTest {};
+
+TEST_F(LoadingSceneTest, APendingFetchHoldsTheWalletBackForThreeSecondsAtMost) {
+    platform::RemoteConfigService::FetchScript pending;
+    pending.kind = platform::RemoteConfigService::FetchScript::Kind::Pending;
+    platform::RemoteConfigService::Instance().ScriptFetch(pending);
+    game::RegisterGameScenes(rt->runtime().Scenes());
+    ASSERT_NE(rt->runtime().Scenes().LoadScene("L0_Loading"), nullptr);
+    ASSERT_NE(game::ApplicationController::Instance(), nullptr);
+    ASSERT_NE(game::AnalyticsManager::Instance(), nullptr);
+    rt->RunFor(2.5);
+    EXPECT_TRUE(game::RemoteConfigController::IsLoadedValues());
+    EXPECT_FALSE(game::RemoteConfigController::IsRemoteLoaded());
+    EXPECT_EQ(game::ApplicationController::PlayerDataController_(), nullptr);
+    rt->RunFor(1.0);
+    ASSERT_NE(game::ApplicationController::PlayerDataController_(), nullptr);
+    EXPECT_EQ(game::AnalyticsManager::Instance()->EventManagersCount(), 2u);
+    EXPECT_TRUE(rt->logs().Contains("Latest Fetch call still pending."));
 }
