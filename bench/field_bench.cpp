@@ -3,7 +3,10 @@
 // and after 30 days alike under 50 us, one pass whatever the absence.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -11,6 +14,18 @@
 #include "game/field/GameFieldDataController.h"
 #include "game/field/GameFieldSaveModel.h"
 #include "tests/game/field/FieldFixture.h"
+
+// Counts heap allocations so the tick can report how many it made. The replaced pair is malloc and
+// free on both sides, which the compiler cannot see through at inlined call sites.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+static std::atomic<long> g_allocations{0};
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -57,7 +72,10 @@ struct BusyField {
 void BM_FieldTickFull(benchmark::State& state) {
     engine::Runtime rt(Options());
     BusyField field(1e9f);
+    const long before = g_allocations.load();
     for (auto _ : state) field.Tick(1.f / 3600.f);
+    state.counters["allocs_per_tick"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
     benchmark::DoNotOptimize(field.store.CountActiveObjects());
 }
 BENCHMARK(BM_FieldTickFull)->Unit(benchmark::kMicrosecond);
