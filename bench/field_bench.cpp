@@ -1,0 +1,101 @@
+// The field's per-object timers. Budgets: a tick of a full field (generators, boosters, bubbles,
+// timers in all 63 slots) under 20 us and free of allocations; the offline catch-up after a minute
+// and after 30 days alike under 50 us, one pass whatever the absence.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "game/field/FieldObjectCell.h"
+#include "game/field/GameFieldDataController.h"
+#include "game/field/GameFieldSaveModel.h"
+#include "tests/game/field/FieldFixture.h"
+
+// Counts heap allocations so the tick can report how many it made. The replaced pair is malloc and
+// free on both sides, which the compiler cannot see through at inlined call sites.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+static std::atomic<long> g_allocations{0};
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+engine::RuntimeOptions Options() {
+    engine::Log::SetConsoleEnabled(false);
+    engine::RuntimeOptions options;
+    options.assetsDir = BRINDLEMOOR_SOURCE_ASSETS;
+    return options;
+}
+
+struct BusyField {
+    std::shared_ptr<game::GameConfigModel> bundle = field_test::MakeBundle();
+    game::GameFieldDataController store;
+    explicit BusyField(float timers) {
+        store.Initialize(nullptr, {}, false, bundle.get());
+        const auto& objects = bundle->ObjectsConfig();
+        const char* kinds[] = {"toolbox01", "chest01", "booster01", "wood02", "toolbox01", "feeder02"};
+        for (int i = 0; i < game::GameFieldDataController::Size; ++i) {
+            const char* id = kinds[i % 6];
+            auto cell = std::make_shared<game::FieldObjectCell>(objects.GetObjectItemById(id),
+                                                                std::pair{i % 7, i / 7});
+            store.TryAddObjectOnField(cell, {i % 7, i / 7});
+            switch (i % 6) {
+                case 0: cell->CurrentCap = 0; cell->ReloadingLeftTime = timers; break;   // reloading
+                case 1: cell->ReloadingLeftTime = timers; break;                          // opening chest
+                case 2: cell->ReloadingLeftTime = timers; break;                          // running booster
+                case 3: cell->SetBubbleState(timers, game::EInventoryItem::NONE); break;  // bubble
+                case 4: cell->CurrentCap = 5; break;                                      // passive refill
+                default: break;                                                           // waiting to be fed
+            }
+        }
+    }
+    ~BusyField() {
+        store.ClearField();
+        store.Unsubscribe();
+    }
+    void Tick(float minutes) {
+        for (const auto& c : store.ObjectCells())
+            if (c) c->OnUpdate(minutes, false);
+    }
+};
+
+// One frame at 60 fps: timers long enough that nothing ends while it runs.
+void BM_FieldTickFull(benchmark::State& state) {
+    engine::Runtime rt(Options());
+    BusyField field(1e9f);
+    const long before = g_allocations.load();
+    for (auto _ : state) field.Tick(1.f / 3600.f);
+    state.counters["allocs_per_tick"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    benchmark::DoNotOptimize(field.store.CountActiveObjects());
+}
+BENCHMARK(BM_FieldTickFull)->Unit(benchmark::kMicrosecond);
+
+// The catch-up after an absence of `range(0)` minutes, on a fresh busy field each time.
+void BM_FieldOfflineCatchUp(benchmark::State& state) {
+    engine::Runtime rt(Options());
+    const float minutes = static_cast<float>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto field = std::make_unique<BusyField>(30.f);
+        state.ResumeTiming();
+        field->Tick(minutes);
+        state.PauseTiming();
+        field.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FieldOfflineCatchUp)->Arg(1)->Arg(30 * 24 * 60)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
