@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/RuntimeImages.h"
 #include "engine/render/SoftwareDevice.h"
 
 namespace engine {
@@ -276,6 +277,16 @@ void Renderer::DrawSprite(const DrawCommand& c, IRenderDevice& device) {
         DrawRect(plain, device);
         return;
     }
+    if (RuntimeImages::IsRuntimeName(c.sprite)) {
+        // A picture made while running, stretched over the rectangle; an unknown one falls through to
+        // the catalogue's placeholder.
+        auto* images = RuntimeImages::Current();
+        if (auto picture = images ? images->Find(c.sprite) : nullptr) {
+            device.DrawImage(picture, {0, 0, picture->width(), picture->height()}, r.ToRect(), c.color, c.rotation,
+                             c.rect.center());
+            return;
+        }
+    }
     const SpriteDef& def = _catalog.Get(c.sprite);
     const Vector2 pivot = c.rect.center();
 
@@ -385,6 +396,12 @@ class CatalogSizes final : public ISpriteSizeProvider {
 public:
     explicit CatalogSizes(Runtime& runtime) : _runtime(runtime) {}
     bool TryGetSpriteSize(const std::string& sprite, Vector2& size) override {
+        if (RuntimeImages::IsRuntimeName(sprite)) {
+            auto picture = RuntimeImages::Of(_runtime).Find(sprite);
+            if (!picture) return false;
+            size = Vector2(static_cast<float>(picture->width()), static_cast<float>(picture->height()));
+            return true;
+        }
         auto& catalog = _runtime.Service<Renderer>().Catalog();
         if (!catalog.Has(sprite)) return false;
         size = catalog.NativeSize(sprite);
