@@ -76,6 +76,7 @@ TEST_F(BetweenScreenTest, ScreenshotSizesCanvasAndFitsMiddleImage) {
     EXPECT_EQ(canvasRect->sizeDelta().y, 960);
 
     const float h = ui->_betweenPanel->rect().height;
+    EXPECT_GT(h, 0);
     auto* mid = ui->_midImageRectTransform.get();
     EXPECT_EQ(mid->anchoredPosition().x, 15);
     EXPECT_EQ(mid->sizeDelta().x, 300);
