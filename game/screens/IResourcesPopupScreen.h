@@ -4,61 +4,22 @@
 #include <string>
 
 #include "game/screens/PopupScreenSingleton.h"
-#include "game/screens/ResourcesScreenLoader.h"
+#include "game/screens/ResourcesPlaceholder.h"
 
 namespace game {
 
 template <class T>
-class IResourcesPopupScreen : public PopupScreenSingleton<T> {
+class IResourcesPopupScreen : public ResourcesPlaceholder<T, PopupScreenSingleton<T>> {
 public:
-    std::string _resourcesPath;
-
-    bool IsResourcesWrapper() const { return !_resourcesPath.empty(); }
-
-    void OnCreated() override {
-        PopupScreenSingleton<T>::OnCreated();
-        // A placeholder takes no further lifecycle calls, so its close buttons are never bound.
-        if (IsResourcesWrapper()) this->set_enabled(false);
-    }
-
     void SetDefaultState() override {
-        if (!IsResourcesWrapper()) PopupScreenSingleton<T>::SetDefaultState();
-    }
-
-    void Show(bool animated, bool force) override {
-        if (!IsResourcesWrapper()) {
-            PopupScreenSingleton<T>::Show(animated, force);
-            return;
-        }
-        T* registered = ScreenSingletonSlot<T>::Registered();
-        if (!registered || registered == Self() || registered->IsResourcesWrapper()) Load();
-        T* target = T::Instance();
-        if (!target || target->IsResourcesWrapper()) return;  // the load failed and said so
-        target->Show(animated, force);
-    }
-
-    void Hide(bool animated, bool force) override {
-        if (!IsResourcesWrapper()) {
-            PopupScreenSingleton<T>::Hide(animated, force);
-            return;
-        }
-        T* registered = ScreenSingletonSlot<T>::Registered();
-        if (!registered || registered == Self() || registered->IsResourcesWrapper()) return;
-        registered->Hide(animated, force);
-    }
-
-    void OnDisabled() override {
-        if (!IsResourcesWrapper()) PopupScreenSingleton<T>::OnDisabled();
+        if (!this->IsResourcesWrapper()) PopupScreenSingleton<T>::SetDefaultState();
     }
 
     T* Load() {
         T* registered = ScreenSingletonSlot<T>::Registered();
-        if (registered && registered != Self() && !registered->IsResourcesWrapper()) return registered;
-        return LoadScreenTemplate<T>(this->gameObject(), _resourcesPath, "IResourcesPopupScreen");
+        if (registered && registered != this->Self() && !registered->IsResourcesWrapper()) return registered;
+        return LoadScreenTemplate<T>(this->gameObject(), this->_resourcesPath, "IResourcesPopupScreen");
     }
-
-private:
-    T* Self() { return static_cast<T*>(this); }
 };
 
 }  // namespace game
