@@ -104,12 +104,17 @@ private:
     void NotifyObjectsStateChanged(FieldObjectCell* cell);
     void CheckInitialCells();
     bool GrantReward(FieldObjectCell* cell);
+    bool BackpackCanAdd() const;
+    void BackpackAdd(const std::shared_ptr<FieldObjectCell>& cell);
+    std::string CurrentGameModeName() const;
     void Subscribe();
 
     std::unique_ptr<game::BubbleGeneratorController> _bubbleGeneratorController;
     std::vector<FieldObjectCell*> _activeBoosterCells;
     std::vector<BoosterNeighbours> _boostedGenerators;
+    // Scratch of one tick, sized once: the generators met and the running boosters kept alive.
     std::array<FieldObjectCell*, Capacity> _tickedGenerators{};
+    std::vector<std::shared_ptr<FieldObjectCell>> _tickHold;
     game::GameFieldDataController* _gameFieldDataController = nullptr;
     BackpackDataController* _backpackDataController = nullptr;
     const GameConfigModel* _gameConfigModel = nullptr;
