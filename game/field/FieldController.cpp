@@ -55,7 +55,9 @@ FieldController::FieldController(game::GameFieldDataController* gameFieldDataCon
     Subscribe();
     CallOnNewLaunch();
     _bubbleGeneratorController->Init();
-    if (_gameFieldDataController) _gameFieldDataController->LastActiveDate = TimeController::GetCurrentTime();
+    _activeBase = TimeController::GetCurrentTime();
+    _tickedMinutes = 0;
+    if (_gameFieldDataController) _gameFieldDataController->LastActiveDate = _activeBase;
 }
 
 FieldController::~FieldController() {
@@ -365,6 +367,8 @@ void FieldController::CallOnNewLaunch() {
     if (start == engine::DateTime::MaxValue()) start = now.AddDays(-1);
     TimeController::CallOnNewLaunch(start);
     // The field has had its absence; a later return from pause counts from here.
+    _activeBase = now;
+    _tickedMinutes = 0;
     if (_gameFieldDataController) _gameFieldDataController->LastActiveDate = now;
 }
 
@@ -426,7 +430,9 @@ void FieldController::OnUpdate(float minutes) {
         std::erase_if(b.Generators,
                       [&seen](FieldObjectCell* g) { return std::find(seen.begin(), seen.end(), g) == seen.end(); });
     _tickHold.clear();
-    _gameFieldDataController->LastActiveDate = TimeController::GetCurrentTime();
+    // Active up to the wall time this field has ticked to (no clock read per frame).
+    _tickedMinutes += minutes;
+    _gameFieldDataController->LastActiveDate = _activeBase.AddMinutes(_tickedMinutes);
 }
 
 // ---- collaborators ----
