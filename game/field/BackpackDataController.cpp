@@ -34,6 +34,10 @@ void BackpackDataController::Initialize(const BackpackSaveModel* saveModel, Game
                 continue;
             }
             cell->SetModel(row);
+            if (cell->Collumn() != -1 || cell->Row() != -1) {
+                engine::Log::Error("BackpackDataController -> Initialize -> position of '{0}' cleared", cell->ToString());
+                cell->BaseObjectCellData::ChangePostition(-1, -1, false);
+            }
             _objects.push_back(cell);
         }
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/rewards/BaseRewardItem.h"
 #include "game/rewards/EInventoryItem.h"
 
 namespace game {
@@ -14,19 +15,6 @@ inline int32_t SaturatedAdd(int32_t a, int32_t b) {
     if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(sum);
 }
-
-template <class T>
-class BaseRewardItem {
-public:
-    BaseRewardItem() = default;
-    BaseRewardItem(T key, int32_t count) : _entityType(key), _entityCount(count) {}
-    T EntityType() const { return _entityType; }
-    int32_t EntityCount() const { return _entityCount; }
-
-private:
-    T _entityType{};
-    int32_t _entityCount = 0;
-};
 
 class RewardItem : public BaseRewardItem<EInventoryItem> {
 public:

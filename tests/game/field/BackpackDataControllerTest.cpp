@@ -170,6 +170,8 @@ TEST_F(BackpackTest, TheSaveRecordRoundTripsAndUnknownObjectsStayOutOfPlay) {
     EXPECT_EQ(BackpackSaveModel(nullptr).BackpackObjects.size(), 0u);
 
     nlohmann::json doc = nlohmann::json::parse(j.dump());
+    doc["bcls"][1]["c"] = 3;
+    doc["bcls"][1]["r"] = 2;
     doc["bcls"].push_back({{"id", "gone07"}, {"c", -1}, {"r", -1}});
     doc["bcls"].push_back(42);
     auto read = BackpackSaveModel::FromJson(doc);
@@ -180,6 +182,7 @@ TEST_F(BackpackTest, TheSaveRecordRoundTripsAndUnknownObjectsStayOutOfPlay) {
     again.Initialize(&read, &store, &prices, &bundle->ObjectsConfig());
     ASSERT_EQ(again.Objects().size(), 2u);
     EXPECT_TRUE(again.Objects()[0]->HasModel());
+    EXPECT_EQ(again.Objects()[1]->Position(), (std::pair{-1, -1}));
     EXPECT_TRUE(rt->logs().Contains("BackpackDataController -> Initialize -> unknown object"));
 
     for (const char* bad : {R"([])", R"({"bcls": 5})", R"({"bcls": null})", R"({})"})

@@ -8,6 +8,7 @@
 #include "game/rewards/InventoryController.h"
 #include "game/rewards/RewardModel.h"
 #include "game/rewards/RewardsController.h"
+#include "game/rewards/RewardsConverter.h"
 #include "game/shop/InAppPurchasesManager.h"
 #include "game/shop/InappItem.h"
 #include "tests/game/field/RewardFieldFixture.h"
@@ -150,6 +151,26 @@ TEST_F(RewardsControllerTest, AStorePackIsGrantedOnceAndPostsBoughtCoins) {
     store->onPurchaseSucceed(response);
     EXPECT_EQ(wallet->CoinsCount() - coins, 500);
     EXPECT_EQ(buyCoins.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RewardCountsTest, CountsPastThe32BitRangeNeverWrap) {
+    EXPECT_THROW(game::RewardsConverter::Read(nlohmann::json::parse(R"([{"uid": "a", "COINS": 4294967301}])")),
+                 std::exception);
+    EXPECT_THROW(game::RewardsConverter::Read(nlohmann::json::parse(R"([{"uid": "a", "GEM": -2147483649}])")),
+                 std::exception);
+    EXPECT_EQ(game::RewardsConverter::Read(nlohmann::json::parse(R"([{"uid": "a", "GEM": 2147483647}])"))
+                  .front()
+                  ->GetRewardCount(EInventoryItem::GEM),
+              INT_MAX);
+
+    RewardModel a("a", "r", EChestStyle::GOLD, std::map<EInventoryItem, int>{{EInventoryItem::COINS, INT_MAX - 1}});
+    RewardModel b("b", "r", EChestStyle::GOLD, std::map<EInventoryItem, int>{{EInventoryItem::COINS, 5}});
+    a.AddRewardItems(b);
+    EXPECT_EQ(a.GetRewardCount(EInventoryItem::COINS), INT_MAX);
 }
 
 }  // namespace
