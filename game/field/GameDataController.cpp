@@ -355,6 +355,12 @@ void GameDataController::CustomSave(const std::string& text) {
 }
 
 void GameDataController::ClearProgreessOfEvent(EGameMode mode) {
+    // The events' finish step passes the last event mode, which is the default game until an
+    // event was started: the main progress is never dropped that way.
+    if (mode == EGameMode::Default) {
+        engine::Log::Error("GameDataController -> ClearProgreessOfEvent -> 'Default' is not an event mode, kept");
+        return;
+    }
     auto& s = S();
     auto it = std::find_if(s.dataControllers.begin(), s.dataControllers.end(),
                            [mode](const auto& e) { return e.first == mode; });
