@@ -105,6 +105,9 @@ void BM_FieldControllerTick(benchmark::State& state) {
     field.store.LastActiveDate = game::TimeController::GetCurrentTime();
     game::FieldController rules(&field.store, nullptr, field.bundle.get());
     rules.OnUpdate(1.f / 3600.f);  // the first tick lists the boosters' neighbours
+    const long warm = g_allocations.load();
+    for (int i = 0; i < 1000; ++i) rules.OnUpdate(1.f / 3600.f);
+    state.counters["allocs_in_1000_ticks"] = static_cast<double>(g_allocations.load() - warm);
     const long before = g_allocations.load();
     for (auto _ : state) rules.OnUpdate(1.f / 3600.f);
     state.counters["allocs_per_tick"] =

@@ -1,6 +1,7 @@
 #include "game/field/FieldController.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <span>
 
 #include "engine/core/Log.h"
@@ -407,12 +408,16 @@ void FieldController::OnUpdate(float minutes) {
         bool accelerated = false;
         if (cell->IsGen()) {
             _tickedGenerators[static_cast<size_t>(generators++)] = cell.get();
-            for (FieldObjectCell* booster : _activeBoosterCells) {
-                BoosterNeighbours* entry = FindBoosted(booster);
-                if (!entry) continue;
-                auto& list = entry->Generators;
+            // After the pruning above, the entries are exactly the running boosters.
+            for (BoosterNeighbours& entry : _boostedGenerators) {
+                FieldObjectCell* booster = entry.Booster;
+                auto& list = entry.Generators;
+                // The 3 x 3 block, inline: this runs for every generator and booster pair each frame.
+                const bool inBlock =
+                    std::abs(booster->Row() - cell->Row()) <= 1 && std::abs(booster->Collumn() - cell->Collumn()) <= 1;
+                if (!inBlock && list.empty()) continue;
                 auto it = std::find(list.begin(), list.end(), cell.get());
-                if (booster->Is9Neighbor(*cell)) {
+                if (inBlock) {
                     accelerated = true;
                     if (it == list.end()) {
                         list.push_back(cell.get());
@@ -430,7 +435,8 @@ void FieldController::OnUpdate(float minutes) {
     // Generators that left the field are no one's neighbours any more.
     const auto seen = std::span(_tickedGenerators.data(), static_cast<size_t>(generators));
     for (auto& b : _boostedGenerators)
-        std::erase_if(b.Generators,
+        if (!b.Generators.empty())
+            std::erase_if(b.Generators,
                       [&seen](FieldObjectCell* g) { return std::find(seen.begin(), seen.end(), g) == seen.end(); });
     _tickHold.clear();
     // Active up to the wall time this field has ticked to (no clock read per frame).
