@@ -1,8 +1,10 @@
 #pragma once
-// The store wrapper. So far: the purchase-in-progress flag others read; the purchase flow arrives
-// with the shop.
+// The store wrapper. So far: the purchase-in-progress flag others read and the success event; the
+// purchase flow arrives with the shop.
+#include "engine/core/Event.h"
 #include "engine/core/StaticValue.h"
 #include "game/core/CreatedComponentSingleton.h"
+#include "game/shop/InAppResponse.h"
 
 namespace game {
 
@@ -11,6 +13,9 @@ public:
     // True from the start of a purchase until it fails or completes.
     static bool WaitPurchase() { return _waitPurchase.Get(); }
     static void SetWaitPurchase(bool value) { _waitPurchase = value; }
+
+    // Raised once for each successful store purchase.
+    engine::Event<const InAppResponse&> onPurchaseSucceed;
 
     void OnWake() override {
         CreatedComponentSingleton::OnWake();
