@@ -70,8 +70,9 @@ void FieldStateDump::Register(engine::Runtime& runtime) {
             out["location"] = nullptr;
         } else {
             auto slots = nlohmann::json::array();
+            const LocationUpgradesItems* up = item->UpgradesItems();
             for (auto slot : LocationUpgradesItems::GetItemKeys())
-                slots.push_back(static_cast<int>(item->UpgradesItems()->GetStateForItem(slot)));
+                slots.push_back(static_cast<int>(up ? up->GetStateForItem(slot) : EUpgradeState::Empty));
             out["location"] = {{"index", item->LocationIndex()}, {"slots", std::move(slots)}};
         }
     });
