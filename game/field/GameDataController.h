@@ -52,7 +52,8 @@ public:
     // --- static operations
     static void InitGameDataWithGameMode(EGameMode mode);
     // Throttled save of every loaded mode: 2 s apart for a pause save, 10 s otherwise (monotonic
-    // clock). A pause save is made whatever the interval when anything changed since the last one.
+    // clock). Within its interval a pause save still writes every document that changed since it
+    // was last written.
     static void SaveData(bool pause);
     static void SaveData(const std::string& text, EGameMode mode);
     static std::string GetCurrentStateSaveString(const GameDataController* root);
@@ -66,8 +67,12 @@ public:
     static std::vector<GameDataController*> LoadedControllers();
     // The key a rejected or repaired document of the mode is kept under before anything replaces it.
     static std::string BackupKey(EGameMode mode);
-    // Marks the game state as changed since the last save (field, backpack, queue, quests).
-    static void MarkDirty();
+    // The store the field screen may tick and reach: the current root's only. A left mode's field
+    // stands still until its mode is current again.
+    static bool IsCurrentStore(const game::GameFieldDataController* store);
+    // Where the bundle of a mode comes from; by default the game configuration. Tests set their own.
+    using ConfigProvider = std::function<std::shared_ptr<const game::GameConfigModel>(EGameMode)>;
+    static void SetConfigProvider(ConfigProvider provider);
 
     // --- one root
     int uidInstance = 0;
@@ -104,6 +109,8 @@ public:
     const game::GameConfigModel* InstanceGameConfigModel() const { return _gameConfigModel.get(); }
 
 private:
+    static std::optional<GameDataSaveModel> LoadData(EGameMode mode, bool& keepBackup, std::string& text);
+    static void KeepBackup(EGameMode mode, const std::string& text, const std::string& why);
     void DetachMergeHandler();
     void AttachMergeHandler();
     void HandleStoreChange(FieldObjectCell* cell);

@@ -36,7 +36,7 @@ public:
     nlohmann::ordered_json ToJson() const;
     // Reads what is sound; a member that is not an object is logged and read as null. `repaired`
     // tells whether anything was dropped or replaced on the way. Never throws.
-    static GameDataSaveModel FromJson(const nlohmann::json& j, bool* repaired = nullptr);
+    static GameDataSaveModel FromJson(const nlohmann::ordered_json& j, bool* repaired = nullptr);
 };
 
 }  // namespace game

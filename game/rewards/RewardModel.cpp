@@ -32,7 +32,7 @@ void RewardModel::AddRewardItems(const RewardModel& other) {
         bool merged = false;
         for (auto& mine : RewardItems) {
             if (mine && mine->EntityType() == item->EntityType()) {
-                mine = std::make_shared<RewardItem>(item->EntityType(), mine->EntityCount() + count);
+                mine = std::make_shared<RewardItem>(item->EntityType(), SaturatedAdd(mine->EntityCount(), count));
                 merged = true;
                 break;
             }

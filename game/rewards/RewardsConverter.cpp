@@ -1,5 +1,8 @@
 #include "game/rewards/RewardsConverter.h"
 
+#include <cstdint>
+#include <stdexcept>
+
 #include "engine/json/Json.h"
 
 namespace game {
@@ -19,6 +22,14 @@ std::vector<std::shared_ptr<RewardModel>> ReadAny(const J& j) {
                 if (!engine::AsciiEqualsIgnoreCase(it.key(), entry.name)) continue;
                 if (!it.value().is_number_integer())
                     throw std::runtime_error(std::string("RewardsConverter -> '") + it.key() + "' is no whole number");
+                // A count past the 32-bit range would wrap into a different reward.
+                const bool fits = it.value().is_number_unsigned()
+                                      ? it.value().template get<uint64_t>() <= uint64_t{INT32_MAX}
+                                      : it.value().template get<int64_t>() >= INT32_MIN &&
+                                            it.value().template get<int64_t>() <= INT32_MAX;
+                if (!fits)
+                    throw std::runtime_error(std::string("RewardsConverter -> '") + it.key() +
+                                             "' is outside the 32-bit range");
                 model->RewardItems.push_back(std::make_shared<RewardItem>(entry.value, it.value().template get<int32_t>()));
                 break;
             }

@@ -51,7 +51,7 @@ public:
     bool StarterPackActivated() const { return StarterPackActivationDate != engine::DateTime::MinValue(); }
 
     // The "ss" member as a loaded document had it; written back unchanged until the shop rules run.
-    const std::optional<nlohmann::json>& RawSaveJson() const { return _rawSaveJson; }
+    const std::optional<nlohmann::ordered_json>& RawSaveJson() const { return _rawSaveJson; }
 
     engine::DateTime LastShowStarterPack = engine::DateTime::MinValue();
     engine::DateTime StarterPackActivationDate = engine::DateTime::MinValue();
@@ -70,7 +70,7 @@ private:
     GameFieldDataController* _gameFieldDataController = nullptr;
     QuestDataController* _questDataController = nullptr;
     const GameConfigModel* _gameConfigModel = nullptr;
-    std::optional<nlohmann::json> _rawSaveJson;
+    std::optional<nlohmann::ordered_json> _rawSaveJson;
 
     static inline engine::StaticValue<bool> _debugSalesItems{false};
     static inline engine::StaticValue<bool> _debugBoxItems{false};

@@ -37,11 +37,13 @@ public:
     bool StarterPackBought() const { return _starterPackBought; }
 
     // The member as it was read from a document; written back unchanged while present.
-    const std::optional<nlohmann::json>& RawJson() const { return _raw; }
+    const std::optional<nlohmann::ordered_json>& RawJson() const { return _raw; }
 
     nlohmann::ordered_json ToJson() const;
     // Reads what is sound and logs what it dropped; never throws. Keeps the text as read.
     static ShopItemsSaveModel FromJson(const nlohmann::json& j);
+    // The same, keeping the member order as read.
+    static ShopItemsSaveModel FromJson(const nlohmann::ordered_json& j);
 
     ItemList _shopSaleItems;
     IdList _activeSpecialOffersIds;
@@ -56,7 +58,7 @@ public:
     bool _starterPackBought = false;
 
 private:
-    std::optional<nlohmann::json> _raw;
+    std::optional<nlohmann::ordered_json> _raw;
 };
 
 }  // namespace game
