@@ -125,6 +125,7 @@ TEST_F(FieldSessionTest, KilledAtRandomMomentsComesBackConsistent) {
     std::mt19937 rng(20261227);
     std::uniform_int_distribution<int> delayMs(150, 900);
 
+    int compared = 0;
     for (int attempt = 0; attempt < 12; ++attempt) {
         pid_t pid = Start({"--headless", "--data-dir", Data(), "--seed", std::to_string(attempt), "--script", script});
         ASSERT_GT(pid, 0);
@@ -146,8 +147,11 @@ TEST_F(FieldSessionTest, KilledAtRandomMomentsComesBackConsistent) {
             if (o.value("bb", false) || o.contains("cc") || o.contains("gs") || o.contains("rlt")) continue;
             std::pair<int, int> at{o.value("c", -1), o.value("r", -1)};
             EXPECT_EQ(dumped[at], o.value("id", "")) << "attempt " << attempt << " slot " << at.first << "," << at.second;
+            ++compared;
         }
     }
+    // The kills landed after saves, so there was something to compare.
+    EXPECT_GT(compared, 0);
 }
 
 }  // namespace
