@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "game/config/RemoteConfigValues.h"
+#include "game/field/BackpackDataController.h"
+#include "game/field/GameDataController.h"
 #include "game/field/GameFieldDataController.h"
 #include "game/field/QuestDataSaveModel.h"
 #include "game/locations/LocationDataController.h"
@@ -39,7 +41,7 @@ void QuestDataController::Initialize(const QuestDataSaveModel* saveModel,
             if (IsQuestCompleted(id)) continue;
             const SideQuestModel* row = _sideQuestConfig ? _sideQuestConfig->GetQuest(id) : nullptr;
             if (!row) {
-                engine::Log::Warning("QuestDataController -> Initialize -> unknown side quest '{0}' dropped", id);
+                engine::Log::Error("QuestDataController -> Initialize -> unknown side quest '{0}' dropped", id);
                 continue;
             }
             if (std::find(_activeSideQuests.begin(), _activeSideQuests.end(), row) == _activeSideQuests.end())
@@ -288,13 +290,28 @@ std::vector<std::string> QuestDataController::GetObjetsForActiveQuest() {
     return {};
 }
 
+GameDataController* QuestDataController::OwnerRoot() const {
+    if (!GameDataController::HasInstance()) return nullptr;
+    GameDataController* current = GameDataController::Instance();
+    if (current && current->InstanceQuestDataController() == this) return current;
+    return nullptr;
+}
+
 int QuestDataController::CountActiveObjectAndMark(const std::string& id) {
+    if (GameDataController* root = OwnerRoot()) return root->CountActiveObjectOnFieldOrInBackPackAndMark(id);
+    // Not the current mode's progress (or no root at all): another mode's field must not count.
     int n = 0;
     if (_gameFieldDataController) n += _gameFieldDataController->CountObjectActiveAndMark(id);
+    if (_backpackDataController) n += _backpackDataController->CountObjectActiveAndMark(id);
     return n;
 }
 
-EGameMode QuestDataController::CurrentGameMode() const { return EGameMode::Default; }
+EGameMode QuestDataController::CurrentGameMode() const {
+    if (GameDataController* root = OwnerRoot()) return root->InstanceGameMode();
+    for (GameDataController* root : GameDataController::LoadedControllers())
+        if (root && root->InstanceQuestDataController() == this) return root->InstanceGameMode();
+    return GameDataController::GameMode();
+}
 
 const QuestsConfig* QuestDataController::QuestsConfigOrNull() const {
     return _gameConfigModel ? &_gameConfigModel->QuestsConfig() : nullptr;

@@ -19,6 +19,7 @@
 namespace game {
 
 class BackpackDataController;
+class GameDataController;
 class GameFieldDataController;
 class LocationDataController;
 class QuestDataSaveModel;
@@ -82,6 +83,8 @@ private:
     void FillQuestObjectsCount(const BaseQuestItem& quest);
     void RebuildCompletedFromLocation();
     void AddCompleted(const std::string& id);
+    // The current game-state root when this is its quest progress, else null.
+    GameDataController* OwnerRoot() const;
     // The live count goes through the current game-state root; without one, through this mode's
     // own field store and backpack.
     int CountActiveObjectAndMark(const std::string& id);

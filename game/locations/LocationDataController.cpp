@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/field/GameDataController.h"
 #include "game/field/LocationDataSaveModel.h"
 #include "game/online/AnalyticsController.h"
 
@@ -10,7 +11,10 @@ namespace game {
 namespace {
 
 // The current game-state root re-evaluates quest readiness and raises its field-state event.
-void NotifyRootObjectsChanged() {}
+void NotifyRootObjectsChanged() {
+    if (GameDataController::HasInstance())
+        if (GameDataController* root = GameDataController::Instance()) root->OnChangeObjectsState(nullptr);
+}
 
 }  // namespace
 
