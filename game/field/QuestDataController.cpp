@@ -41,7 +41,7 @@ void QuestDataController::Initialize(const QuestDataSaveModel* saveModel,
             if (IsQuestCompleted(id)) continue;
             const SideQuestModel* row = _sideQuestConfig ? _sideQuestConfig->GetQuest(id) : nullptr;
             if (!row) {
-                engine::Log::Warning("QuestDataController -> Initialize -> unknown side quest '{0}' dropped", id);
+                engine::Log::Error("QuestDataController -> Initialize -> unknown side quest '{0}' dropped", id);
                 continue;
             }
             if (std::find(_activeSideQuests.begin(), _activeSideQuests.end(), row) == _activeSideQuests.end())

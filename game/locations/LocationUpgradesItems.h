@@ -44,11 +44,10 @@ public:
 
     // {"items":[...]}; "items" is left out when the list is absent.
     nlohmann::ordered_json ToJson() const;
-    // Reads "items" as it is (numbers only, anything else logs and reads as Empty); the five-slot
-    // repair is the caller's (LocationItem::FromJson).
+    // Reads "items" with every state brought into Empty..Fourth (a non-number reads as Empty), each
+    // repair logged; the five-slot repair is the caller's (LocationItem::FromJson).
     static LocationUpgradesItems FromJson(const nlohmann::json& j);
-    // Pads to five Empty slots, drops slots past five and clamps states into Empty..Fourth.
-    // Answers whether anything had to change.
+    // Pads to five Empty slots and drops slots past five. Answers whether anything had to change.
     bool RepairSlots(int locationIndex);
 
 private:
