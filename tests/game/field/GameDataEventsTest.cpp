@@ -168,6 +168,18 @@ TEST_F(GameDataEventsTest, TheEndReportsOnceAndTheClaimHandsTheBagToTheDefaultQu
     EXPECT_EQ(event->LastActivation(), DateTime::MinValue());
 }
 
+TEST_F(GameDataEventsTest, ABagLeftByAClosedEventReachesTheDefaultQueueWhenTheGameBuilds) {
+    At(Local(9, 0));
+    events->ActivateGameEvent(EGameMode::VoraZadever);
+    events->AddRewardsFromEvent({"wood01", "wood01"});
+    At(Local(21, 0));
+    ASSERT_FALSE(event->WaitToClaimRewards);
+    GameDataController::InitGameDataWithGameMode(EGameMode::Default);
+    auto& queue = GameDataController::RewardQueueDataController()->ObjectRewardsQueue();
+    EXPECT_EQ(std::count(queue.begin(), queue.end(), "wood01"), 2);
+    EXPECT_TRUE(events->Rewards().empty());
+}
+
 TEST_F(GameDataEventsTest, FinishingWithoutAnEventStartedKeepsTheDefaultGame) {
     GameDataController::InitGameDataWithGameMode(EGameMode::Default);
     GameDataController::SaveData(true);

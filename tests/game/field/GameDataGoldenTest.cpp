@@ -35,6 +35,7 @@ TEST_F(GameDataTest, ADefaultDocumentInPlayMatchesItsGoldenFile) {
     backpack->BackpackCapacity = 12;
     ASSERT_TRUE(backpack->AddObject(bag));
     Field().RemoveObjectFromFieldByBackPack(bag.get());
+    bag->BaseObjectCellData::ChangePostition(-1, -1, false);  // off the field, as the backpack holds it
     GameDataController::RewardQueueDataController()->AddRewardObjects({"chest01", "wood01"});
     Field().LastActiveDate = *engine::DateTime::FromCivil(2026, 3, 14, 9, 30, 15, 250);
     Field().SetMaxOpenedObject("wood02");
