@@ -15,6 +15,7 @@
 #include "game/field/GameDataController.h"
 #include "game/field/RewardQueueDataController.h"
 #include "tests/game/field/FieldFixture.h"
+#include "tests/game/online/AnalyticsTestRecorder.h"
 
 namespace field_test {
 
@@ -60,6 +61,9 @@ class FieldControllerTest : public testing_support::RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
+        journal = std::make_shared<analytics_test::Journal>();
+        game::AnalyticsManager::PlaceInScene(rt->runtime().Scenes().DontDestroyScene())
+            ->Initialize({std::make_shared<analytics_test::RecordingEventBackend>(journal)});
         bundle = std::make_shared<game::GameConfigModel>(
             std::make_shared<game::ObjectsConfig>(ControllerRows(), std::vector<game::GenQueueModel>{}, "test"),
             std::make_shared<game::QuestsConfig>(), std::make_shared<game::SideQuestConfig>(),
@@ -110,7 +114,23 @@ protected:
         return n;
     }
     bool Logged(const std::string& text) { return rt->logs().Contains(text); }
+    // "event:action:id" of every analytics event that names an action.
+    std::vector<std::string> Actions(const std::string& event) {
+        std::vector<std::string> out;
+        for (const auto& c : journal->calls)
+            if (c.name == event && c.params && c.params->count("action")) {
+                std::string id;
+                for (const char* key : {"lootbox_id", "booster_id", "drop_type"})
+                    if (c.params->count(key)) {
+                        const auto& v = c.params->at(key);
+                        id = v.is_string() ? v.get<std::string>() : v.dump();
+                    }
+                out.push_back(c.params->at("action").get<std::string>() + ":" + id);
+            }
+        return out;
+    }
 
+    std::shared_ptr<analytics_test::Journal> journal;
     std::shared_ptr<game::GameConfigModel> bundle;
     game::ApplicationController* app = nullptr;
     std::unique_ptr<game::FieldController> controller;

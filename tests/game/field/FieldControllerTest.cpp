@@ -122,6 +122,16 @@ TEST_F(FieldControllerTest, AFeedableGeneratorEatsWhatItAsksFor) {
     rules.TryPutObjectInCell({2, 2}, food.get(), merged);
     EXPECT_EQ(merged, feeder.get());
     EXPECT_FALSE(Store().GetObject(0, 0));
+    EXPECT_EQ(Actions("lootbox_action"), (std::vector<std::string>{"fill:feeder02"}));
+}
+
+TEST_F(FieldControllerTest, AMergedGeneratorIsReportedAsPlaced) {
+    auto& rules = Rules();
+    auto target = Put("tool01", 1, 1);
+    auto dragged = Put("tool01", 2, 2);
+    ASSERT_TRUE(rules.TryMergeObject(dragged.get(), target.get()));
+    EXPECT_EQ(target->Id, "tool02");
+    EXPECT_EQ(Actions("lootbox_action"), (std::vector<std::string>{"placing:tool02"}));
 }
 
 TEST_F(FieldControllerTest, AnExperienceDropFollowsMergesIntoLevelFiveOrMore) {
@@ -201,6 +211,7 @@ TEST_F(FieldControllerTest, TappingAGeneratorSpendsEnergyOnlyWhenSomethingWasMad
     EXPECT_EQ(Wallet().EnergyCount(), 99);
     EXPECT_EQ(Store().EnergyUsed(), 1);
     EXPECT_EQ(CountOnField("stone01"), 1);
+    EXPECT_EQ(Actions("lootbox_action"), (std::vector<std::string>{"open:tool01"}));
 
     tool->CurrentCap = 0;  // empty
     rules.TryActivateFieldObject(tool.get());
@@ -212,6 +223,8 @@ TEST_F(FieldControllerTest, TappingAGeneratorSpendsEnergyOnlyWhenSomethingWasMad
     Wallet().ChangeEnergyCount(-99, false, false, game::ERewardsReason::DEV);
     rules.TryActivateFieldObject(tool.get());
     EXPECT_EQ(popups, (std::vector<EShopReason>{EShopReason::no_energy_on_object}));
+    EXPECT_TRUE(Logged("UIAddEnergyScreen -> Show -> reason = 'no_energy_on_object'"));
+    EXPECT_EQ(Actions("lootbox_action").size(), 1u);
     EXPECT_EQ(CountOnField("stone01"), 1);
     EXPECT_EQ(tool->CurrentCap, 2);
 }
@@ -252,11 +265,15 @@ TEST_F(FieldControllerTest, ABoosterStartsOnTapAndOverlappingBoostersAccelerateO
         ASSERT_NE(rules.BoostedGenerators(b), nullptr);
         EXPECT_EQ(*rules.BoostedGenerators(b), (std::vector<FieldObjectCell*>{shared.get()}));
     }
+    EXPECT_EQ(Actions("booster_action"), (std::vector<std::string>{"activate:booster01", "activate:booster01",
+                                                                    "new_neighbor:booster01", "new_neighbor:booster01"}));
+    game::TimeController::AddMoreDeltaMinutes(1.f);  // already listed: not reported again
+    EXPECT_EQ(Actions("booster_action").size(), 4u);
     // Moved out of both blocks: no longer anyone's neighbour.
     FieldObjectCell* merged = nullptr;
     rules.TryPutObjectInCell({5, 5}, shared.get(), merged);
     game::TimeController::AddMoreDeltaMinutes(1.f);
-    EXPECT_FLOAT_EQ(shared->ReloadingLeftTime, 27.f);
+    EXPECT_FLOAT_EQ(shared->ReloadingLeftTime, 25.f);
     EXPECT_TRUE(rules.BoostedGenerators(left.get())->empty());
 }
 
@@ -275,6 +292,7 @@ TEST_F(FieldControllerTest, UnlockingWithGems) {
     EXPECT_FALSE(locked->Active);
     EXPECT_EQ(Wallet().GemsCount(), 2);
     EXPECT_EQ(shop, (decltype(shop){{EInventoryItem::GEM, EShopReason::low_hard, EShopReason::activate_object}}));
+    EXPECT_TRUE(Logged("UIShopScreen -> Show -> item = 'GEM' shopReason = 'low_hard' commonReason = 'activate_object'"));
 
     Wallet().ChangeGemsCount(1, false, false, game::ERewardsReason::DEV);
     rules.TrySetActiveObjectByGems(locked.get());
@@ -332,6 +350,7 @@ TEST_F(FieldControllerTest, SpeedingUpAReloadingGenerator) {
     EXPECT_EQ(tool->CurrentCap, 2);
     EXPECT_EQ(Wallet().GemsCount(), 0);
     EXPECT_TRUE(game::PrefsManager::GetBool(game::EPrefsKey::first_speed_up_sale_done, false));
+    EXPECT_EQ(Actions("lootbox_action"), (std::vector<std::string>{"speed_up:tool01"}));
 
     // Not reloading: nothing happens.
     rules.TrySpeedUpByGems(tool.get());
