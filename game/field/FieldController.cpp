@@ -108,6 +108,11 @@ void FieldController::TryPutObjectInCell(std::pair<int, int> position, FieldObje
     auto keepDragged = dragged->weak_from_this().lock();
     const int fromColumn = dragged->Collumn();
     const int fromRow = dragged->Row();
+    // Only an object lying on this field can be dropped; a swap would push the target off it.
+    if (_gameFieldDataController->GetObject(fromColumn, fromRow).get() != dragged) {
+        engine::Log::Error("FieldController -> TryPutObjectInCell -> '{0}' is not on the field", dragged->ToString());
+        return;
+    }
     // A drop outside the field would take the object off it: send it back instead.
     if (!game::GameFieldDataController::CheckRowCol(position.second, position.first)) {
         dragged->ChangePostition(fromColumn, fromRow, true);

@@ -63,6 +63,12 @@ TEST_F(FieldControllerTest, DropsMoveSendBackOrSwap) {
     rules.TryPutObjectInCell({7, 0}, dragged.get(), merged);
     EXPECT_EQ(Store().GetObject(4, 5), dragged);
     EXPECT_EQ(Store().CountActiveObjects(), 3);
+
+    // An object off the field (say in the backpack) cannot swap the target away.
+    auto loose = std::make_shared<FieldObjectCell>(RowOf("wood01"), std::pair{-1, -1});
+    rules.TryPutObjectInCell({0, 0}, loose.get(), merged);
+    EXPECT_EQ(Store().GetObject(0, 0), other);
+    EXPECT_EQ(Store().CountActiveObjects(), 3);
 }
 
 TEST_F(FieldControllerTest, AnEqualObjectMergesIntoALockedButAvailableOneAndUnlocksIt) {
