@@ -363,12 +363,16 @@ void FieldController::RemoveBubble(FieldObjectCell* cell) {
 // ---- time ----
 
 void FieldController::CallOnNewLaunch() {
-    const engine::DateTime minimizeDate =
-        PrefsManager::GetDateTime(EPrefsKey::last_minimize_time, engine::DateTime::MaxValue());
     const engine::DateTime lastActiveDate =
         _gameFieldDataController ? _gameFieldDataController->LastActiveDate : engine::DateTime::MaxValue();
     const engine::DateTime now = TimeController::GetCurrentTime();
-    if (ApplicationController::DevUser())
+    const bool devUser = ApplicationController::DevUser();
+    // The stored minimize time matters only to a field that was never active (and to the log).
+    const engine::DateTime minimizeDate =
+        (devUser || lastActiveDate == engine::DateTime::MaxValue())
+            ? PrefsManager::GetDateTime(EPrefsKey::last_minimize_time, engine::DateTime::MaxValue())
+            : engine::DateTime::MaxValue();
+    if (devUser)
         engine::Log::Info("FieldController -> CallOnNewLaunch -> minimizeDate({0}) lastActiveDate({1}) now-{2} gameMode-{3}",
                           minimizeDate.ToString(), lastActiveDate.ToString(), now.ToString(), CurrentGameModeName());
     engine::DateTime start = lastActiveDate;
