@@ -7,6 +7,7 @@
 #include "engine/script/ScriptCommands.h"
 #include "game/config/GameConfig.h"
 #include "game/core/GameScenes.h"
+#include "platform/device/LinkOpener.h"
 #if BRINDLEMOOR_DEV_TOOLS
 #include "game/dev/DevDemo.h"
 #endif
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
         engine::InstallSpriteSizes(runtime);
         engine::ScreenshotCommand::Register(engine::ScriptCommands::Of(runtime));
         engine::AudioSystem::Instance().Start();
+        // Links go to the desktop only from a windowed game; headless runs keep recording them.
+        if (!runtime.Options().headless) platform::LinkOpener::Install(std::make_unique<platform::DesktopLinkOpener>());
         game::RegisterGameScenes(runtime.Scenes());
         game::GameConfig::RegisterStateDump(runtime);
 #if BRINDLEMOOR_DEV_TOOLS
