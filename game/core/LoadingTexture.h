@@ -11,10 +11,10 @@
 namespace game {
 
 struct LoadingTexture {
-    using Callback = std::function<void(const std::string& uri, const engine::TexturePtr& texture)>;
+    using LoadCallback = std::function<void(const std::string& uri, const engine::TexturePtr& texture)>;
 
     std::string Uri;
-    std::vector<Callback> Callback_;
+    std::vector<LoadCallback> Callback;
     engine::RoutineHandle routine;
     int Links = 0;
 };

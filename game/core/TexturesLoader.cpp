@@ -14,13 +14,13 @@ void TexturesLoader::LoadTexture(const std::string& uri, Callback callback) {
     }
     if (auto it = _loadCallbacks.find(uri); it != _loadCallbacks.end()) {
         ++it->second.Links;
-        it->second.Callback_.push_back(std::move(callback));
+        it->second.Callback.push_back(std::move(callback));
         return;
     }
     LoadingTexture record;
     record.Uri = uri;
     record.Links = 1;
-    record.Callback_.push_back(std::move(callback));
+    record.Callback.push_back(std::move(callback));
     auto& slot = _loadCallbacks[uri] = std::move(record);
     // Started after the record is in place: a download that ends in its first step finds it.
     auto handle = StartCoroutine(LoadTextureRoutine(uri, [this](const std::string& u, const engine::TexturePtr& t) {
@@ -64,7 +64,7 @@ void TexturesLoader::OnLoadTexture(const std::string& uri, const engine::Texture
     LoadingTexture record = std::move(it->second);
     _loadCallbacks.erase(it);
     if (!_loadedTextures.contains(uri)) _loadedTextures[uri] = LoadedTexture{uri, texture, record.Links};
-    for (auto& cb : record.Callback_)
+    for (auto& cb : record.Callback)
         if (cb) cb(uri, texture);
 }
 

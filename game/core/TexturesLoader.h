@@ -15,7 +15,7 @@ namespace game {
 
 class TexturesLoader : public CreatedComponentSingleton<TexturesLoader> {
 public:
-    using Callback = LoadingTexture::Callback;
+    using Callback = LoadingTexture::LoadCallback;
 
     // The picture of `uri` now when loaded, else when its download ends; the caller holds it.
     void LoadTexture(const std::string& uri, Callback callback);

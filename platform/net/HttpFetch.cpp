@@ -117,6 +117,20 @@ bool StartsWith(const std::string& s, const char* prefix) {
     return true;
 }
 
+// Width times height from a PNG's header; 0 when the bytes are not a PNG.
+size_t PngPixels(const std::string& bytes) {
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < 24 || bytes.compare(0, 8, reinterpret_cast<const char*>(kSignature), 8) != 0 ||
+        bytes.compare(12, 4, "IHDR") != 0)
+        return 0;
+    auto be32 = [&](size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+        return static_cast<size_t>(v);
+    };
+    return be32(16) * be32(20);
+}
+
 }  // namespace
 
 void HttpFetch::Job::Run() {
@@ -153,11 +167,16 @@ void HttpFetch::Job::Run() {
             result.error = errorText[0] ? std::string(errorText) : std::string(curl_easy_strerror(code));
         } else if (result.status >= 400) {
             result.error = "HTTP error " + std::to_string(result.status);
+        } else if (kind == Kind::Image && PngPixels(transfer.body) > settings.maxPixels) {
+            result.error = "the picture is larger than " + std::to_string(settings.maxPixels) + " pixels";
         } else if (kind == Kind::Image) {
             SDL_RWops* rw = SDL_RWFromConstMem(transfer.body.data(), static_cast<int>(transfer.body.size()));
             SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
             if (!surface) {
                 result.error = std::string("not a picture: ") + IMG_GetError();
+            } else if (static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) > settings.maxPixels) {
+                result.error = "the picture is larger than " + std::to_string(settings.maxPixels) + " pixels";
+                SDL_FreeSurface(surface);
             } else {
                 result.image = engine::Bitmap::FromSurface(surface);
                 SDL_FreeSurface(surface);

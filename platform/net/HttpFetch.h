@@ -14,6 +14,9 @@ namespace platform {
 
 struct HttpFetchSettings {
     size_t maxBytes = 8u << 20;
+    // A small file can still unpack into a huge picture: PNGs above this many pixels are refused
+    // before decoding, any picture above it after.
+    size_t maxPixels = 4096u * 4096u;
     long timeoutMs = 30000;
     long connectTimeoutMs = 10000;
 };

@@ -103,7 +103,9 @@ TEST_F(RuntimeTest, HttpFetchFailuresCarryAReason) {
     server.Set("/toftp", {302, "", "ftp://127.0.0.1/a.png", false});
     server.Set("/toschemeless", {302, "", "file:///etc/hostname", false});
     server.Set("/text", {200, "not a picture", "", false});
+    server.Set("/wide.png", {200, PngBytes(40, 30, rt->dataDir()), "", false});
     platform::HttpFetch::DefaultSettings().maxBytes = 1000;
+    platform::HttpFetch::DefaultSettings().maxPixels = 1000;
     platform::HttpFetchSettings shortWait;
     shortWait.timeoutMs = 300;  // only for the answer that never comes
 
@@ -122,6 +124,7 @@ TEST_F(RuntimeTest, HttpFetchFailuresCarryAReason) {
         {server.Url("/toftp"), platform::HttpFetch::Kind::Bytes, ""},
         {server.Url("/toschemeless"), platform::HttpFetch::Kind::Bytes, ""},
         {server.Url("/text"), platform::HttpFetch::Kind::Image, "not a picture"},
+        {server.Url("/wide.png"), platform::HttpFetch::Kind::Image, "larger than 1000 pixels"},
     };
     std::vector<std::shared_ptr<platform::HttpFetch>> fetches;
     for (const auto& c : cases)

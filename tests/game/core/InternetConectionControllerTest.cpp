@@ -5,7 +5,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "game/core/InternetConectionController.h"
 #include "game/online/AnalyticsController.h"
@@ -151,21 +153,34 @@ TEST_F(ProbeTest, ADestroyedProbeChecksNoMoreAndASecondCopyGoesAway) {
     EXPECT_TRUE(pings.empty()) << made;
 }
 
-TEST_F(RuntimeTest, ProbePingsARealListenerOnTheLoopback) {
-    platform::NetworkReachability::SetOverride(true);
-    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
-    listen(fd, 4);
-    socklen_t len = sizeof(addr);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    InternetConectionController::SetPingAddress("127.0.0.1", ntohs(addr.sin_port));
-    InternetConectionController::CreateInstance();
-    // Small frames: the wait is 2 s of frame time, the connection needs a moment of real time.
-    EXPECT_TRUE(rt->RunUntil([] { return InternetConectionController::HasConection(); }, 100, 0.001f));
-    close(fd);
+TEST(ProbeOnTheLoopback, AListenerAnswersAndAClosedPortDoesNot) {
+    for (bool listening : {true, false}) {
+        TestRuntime rt;
+        platform::NetworkReachability::SetOverride(true);
+        InternetConectionController::SetEnableLogs(true);
+        int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
+        listen(fd, 4);
+        socklen_t len = sizeof(addr);
+        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+        if (!listening) close(fd);
+        InternetConectionController::SetPingAddress("127.0.0.1", ntohs(addr.sin_port));
+        InternetConectionController::CreateInstance();
+        // Small frames, so the 2 s wait of frame time outlasts the moment of real time the
+        // connection needs.
+        bool ended = false;
+        for (int i = 0; i < 1500 && !ended; ++i) {
+            rt.Frames(1, 0.001f);
+            ended = rt.logs().Contains("InternetConectionController - connection exists.");
+            if (!ended) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        EXPECT_TRUE(ended) << listening;
+        EXPECT_EQ(InternetConectionController::HasConection(), listening);
+        if (listening) close(fd);
+    }
 }
 
 TEST_F(RuntimeTest, ProbeSettingsComeFromTheDataFolder) {
