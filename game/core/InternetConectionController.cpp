@@ -54,7 +54,8 @@ void InternetConectionController::LoadSettings(const std::string& dataDir) {
     text << in.rdbuf();
     nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
     if (!doc.is_object()) {
-        engine::Log::Warning("InternetConectionController -> LoadSettings -> '{0}' is not a JSON object", path.string());
+        engine::Log::Warning("InternetConectionController -> LoadSettings -> '{0}' is not a JSON object",
+                             path.string());
         return;
     }
     auto host = doc.find("pingHost");
@@ -70,7 +71,8 @@ void InternetConectionController::LoadSettings(const std::string& dataDir) {
     s.host = host != doc.end() ? host->get<std::string>() : std::string();
     s.port = port != doc.end() ? port->get<int>() : 0;
     if (!s.host.empty() && (s.port <= 0 || s.port > 65535)) {
-        engine::Log::Warning("InternetConectionController -> LoadSettings -> port '{0}' is out of range, no ping", s.port);
+        engine::Log::Warning("InternetConectionController -> LoadSettings -> port '{0}' is out of range, no ping",
+                             s.port);
         s.host.clear();
         s.port = 0;
     }

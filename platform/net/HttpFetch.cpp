@@ -197,7 +197,9 @@ bool HttpFetch::IsAllowedAddress(const std::string& url) {
     return (StartsWith(url, "http://") && url.size() > 7) || (StartsWith(url, "https://") && url.size() > 8);
 }
 
-HttpFetchSettings& HttpFetch::DefaultSettings() { return engine::Runtime::Current().Singletons().Get<HttpFetchSettings>(); }
+HttpFetchSettings& HttpFetch::DefaultSettings() {
+    return engine::Runtime::Current().Singletons().Get<HttpFetchSettings>();
+}
 
 std::shared_ptr<HttpFetch> HttpFetch::Start(const std::string& url, Kind kind) {
     return Start(url, kind, DefaultSettings());

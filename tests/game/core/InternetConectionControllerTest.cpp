@@ -206,7 +206,7 @@ TEST_F(RuntimeTest, ProbeSettingsComeFromTheDataFolder) {
         InternetConectionController::LoadSettings(rt->dataDir());
         EXPECT_EQ(InternetConectionController::pingAddress(), c.host) << c.file;
         EXPECT_EQ(InternetConectionController::pingPort(), c.port) << c.file;
-        EXPECT_EQ(rt->logs().Contains(engine::LogLevel::Warning, "InternetConectionController -> LoadSettings"), c.warns)
-            << c.file;
+        const bool warned = rt->logs().Contains(engine::LogLevel::Warning, "InternetConectionController -> LoadSettings");
+        EXPECT_EQ(warned, c.warns) << c.file;
     }
 }
