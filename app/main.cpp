@@ -7,6 +7,8 @@
 #include "engine/script/ScriptCommands.h"
 #include "game/config/GameConfig.h"
 #include "game/core/GameScenes.h"
+#include "game/field/FieldStateDump.h"
+#include "game/screens/FieldScreenStandIn.h"
 #include "platform/device/LinkOpener.h"
 #if BRINDLEMOOR_DEV_TOOLS
 #include "game/dev/DevDemo.h"
@@ -23,6 +25,8 @@ int main(int argc, char** argv) {
         if (!runtime.Options().headless) platform::LinkOpener::Install(std::make_unique<platform::DesktopLinkOpener>());
         game::RegisterGameScenes(runtime.Scenes());
         game::GameConfig::RegisterStateDump(runtime);
+        game::FieldStateDump::Register(runtime);
+        game::FieldScreenStandIn::RegisterScriptCommands(runtime);
 #if BRINDLEMOOR_DEV_TOOLS
         game::DevDemo::Register(runtime);
 #endif

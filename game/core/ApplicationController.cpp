@@ -10,6 +10,8 @@
 #include "game/core/LocalizationManager.h"
 #include "game/core/PrefsManager.h"
 #include "game/core/TimeController.h"
+#include "game/rewards/GameEventsConfig.h"
+#include "game/rewards/RewardsController.h"
 #include "game/core/VibrationManager.h"
 #include "game/online/AnalyticsController.h"
 #include "game/online/FirebaseController.h"
@@ -60,8 +62,10 @@ void ApplicationController::Initialize() {
     AnalyticsController::TrackTechnicalStep(ETechnicalStep::gdata_load, EAnalyticsFlags::AppMetrica);
     TimeController::CreateInstance();
     InitializeFirebase();
-    // The store, rewards, notifications, advertising and timed-event services join this order as
-    // their subsystems are built.
+    // The store, notifications and advertising join this order as their subsystems are built.
+    RewardsController::Initialize();
+    // Before anything can save the events' state, the stored state is read back.
+    if (auto* events = GameEventsConfig::Instance()) events->Initialize();
 }
 
 void ApplicationController::InitializeFirebase() {

@@ -63,6 +63,9 @@ void WarnOverflow(const char* method, int balance, int delta) {
 PlayerDataController::PlayerDataController() {
     EnergyCount();
     StartRecoveryIfStopped();
+    // Not yet ticked: the time away since the last minimize. Never minimized: nothing is owed.
+    _tickedBase = PrefsManager::GetDateTime(EPrefsKey::last_minimize_time, engine::DateTime::MaxValue(), false);
+    if (_tickedBase == engine::DateTime::MaxValue()) _tickedBase = TimeController::GetCurrentTime();
     _timeUpdate = &TimeController::OnUpdate();
     _timeUpdate->Add(this, &PlayerDataController::OnTimeUpdate);
 }
@@ -222,6 +225,17 @@ void PlayerDataController::OnChangeExp(bool update, bool) { onChangeExp.Invoke(E
 void PlayerDataController::OnTimeUpdate(float delta) {
     // A tick is a frame's minutes, or the whole span of an offline catch-up.
     if (!(delta > 0) || !std::isfinite(delta)) return;
+    if (TimeController::IsCatchUpTick()) {
+        auto& clock = engine::Runtime::Current().Clock();
+        const engine::DateTime now = TimeController::GetCurrentTime();
+        const double missed = (clock.NowUtc() - clock.ToUtc(_tickedBase)).TotalMinutes() - _tickedMinutes;
+        _tickedBase = now;
+        _tickedMinutes = 0;
+        if (!(missed > 0)) return;
+        delta = static_cast<float>(std::min<double>(delta, missed));
+    } else {
+        _tickedMinutes += delta;
+    }
     int64_t points = 0;
     double rest = delta;
     double t = _energyRecoverTimeLeft;

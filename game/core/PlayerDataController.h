@@ -6,6 +6,7 @@
 // point every 2 minutes up to 100 on the time service's ticks.
 #include <string>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 #include "game/rewards/EInventoryItem.h"
 #include "game/rewards/ERewardsReason.h"
@@ -68,6 +69,11 @@ private:
     int _expCount = -1;
     float _energyRecoverTimeLeft = 0;
     engine::Event<float>* _timeUpdate = nullptr;  // the tick it subscribed to
+    // The wall time up to which energy has regenerated: the base plus the minutes ticked since.
+    // A catch-up tick gives only the minutes after it, so a field screen rebuilt within one run
+    // does not regenerate again what the live ticks already did.
+    engine::DateTime _tickedBase = engine::DateTime::MinValue();
+    double _tickedMinutes = 0;
 };
 
 }  // namespace game

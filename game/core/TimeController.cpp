@@ -21,7 +21,11 @@ void TimeController::CallOnNewLaunch(const engine::DateTime& lastMinimizeTime) {
     engine::TimeSpan span = clock.NowUtc() - clock.ToUtc(lastMinimizeTime);
     float minutes = static_cast<float>(span.TotalMinutes());
     if (!(minutes > 0)) return;
+    auto& statics = Statics();
+    const bool outer = statics.CatchUpTick;
+    statics.CatchUpTick = true;
     AddMoreDeltaMinutes(minutes);
+    statics.CatchUpTick = outer;
     engine::Log::Info("TimeController -> CallOnNewLaunch -> {0} minutes", static_cast<long long>(std::trunc(minutes)));
 }
 

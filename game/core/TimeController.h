@@ -16,6 +16,9 @@ public:
     static void AddMoreDeltaMinutes(float minutesDelta);
     // One tick with every minute since `lastMinimizeTime` (local time); nothing for a span <= 0.
     static void CallOnNewLaunch(const engine::DateTime& lastMinimizeTime);
+    // True while the catch-up tick is being delivered: a listener that ticked through the span
+    // itself (the wallet, across field screens) takes only what it missed.
+    static bool IsCatchUpTick() { return Statics().CatchUpTick; }
     static void ReduceMinimizeTime(engine::TimeSpan timeSpan);
 
     void OnWake() override;
@@ -27,6 +30,7 @@ private:
     struct StaticState {
         engine::Event<float> OnUpdate;
         engine::Event<> OnFromPause;
+        bool CatchUpTick = false;
     };
     static StaticState& Statics() { return engine::Runtime::Current().Singletons().Get<StaticState>(); }
     static void StoreMinimizeTime();

@@ -1,16 +1,35 @@
 #pragma once
-// The field rules of one visit of the field screen. So far the diagnostic switch the object timers
-// read and the notifications other parts of the game subscribe to.
+// The field rules of one visit of the field screen: every player action on the field ends in one of
+// its operations. It also ticks the objects, keeps the booster neighbourhoods, runs the offline
+// catch-up and places the drops that follow a merge.
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StaticValue.h"
+#include "game/field/BubbleGeneratorController.h"
 
 namespace game {
 
+class BackpackDataController;
 class FieldObjectCell;
+class GameConfigModel;
+class GameFieldDataController;
 
 class FieldController {
 public:
+    static constexpr int Width = 7;
+    static constexpr int Height = 9;
+    static constexpr int Capacity = Width * Height;
+
+    static int CollumnByIndex(int index) { return index % Width; }
+    static int RowByIndex(int index) { return index / Width; }
+    static std::pair<int, int> PosByIndex(int index) { return {CollumnByIndex(index), RowByIndex(index)}; }
+
     static bool EnableLogs() { return _enableLogs.Get(); }
     static void SetEnableLogs(bool value) { _enableLogs = value; }
 
@@ -23,6 +42,49 @@ public:
         return Statics().OnCreateObjectFromSource;
     }
 
+    FieldController(game::GameFieldDataController* gameFieldDataController,
+                    BackpackDataController* backpackDataController, const GameConfigModel* gameConfigModel);
+    ~FieldController();
+    FieldController(const FieldController&) = delete;
+    FieldController& operator=(const FieldController&) = delete;
+
+    game::GameFieldDataController* GameFieldDataController() const { return _gameFieldDataController; }
+    game::BubbleGeneratorController* BubbleGeneratorController() const { return _bubbleGeneratorController.get(); }
+    bool CanRevertSoldObject() const { return _soldObject != nullptr; }
+
+    // The drop of a dragged field object on a (column, row) slot; `mergedCell` is the object that
+    // absorbed it (merge or feed), else null.
+    void TryPutObjectInCell(std::pair<int, int> position, FieldObjectCell* dragged, FieldObjectCell*& mergedCell);
+    bool TryMergeObject(FieldObjectCell* dragged, FieldObjectCell* target);
+    bool TryFeedGen(FieldObjectCell* dragged, FieldObjectCell* target);
+    // The tap on an object.
+    void TryActivateFieldObject(FieldObjectCell* cell);
+    bool PutObjectInBackPack(FieldObjectCell* cell);
+    // Off the field for good: store removal, OnRelease, subscribers dropped.
+    void RemoveObject(FieldObjectCell* cell);
+    FieldObjectCell* FindCell(const std::string& id) const;
+    void TrySetActiveObjectByGems(FieldObjectCell* cell);
+    bool TrySellObject(FieldObjectCell* cell);
+    bool ReturnSoldObject(FieldObjectCell*& cell);
+    void TrySpeedUpByGems(FieldObjectCell* cell);
+    // Called once the rewarded advertisement was watched.
+    void TrySpeedUpByAds(FieldObjectCell* cell);
+    void TryRemoveBubbleWithGems(FieldObjectCell* cell);
+    void TryRemoveBubbleByAds(FieldObjectCell* cell);
+    void RemoveBubble(FieldObjectCell* cell);
+
+    // The offline catch-up.
+    void CallOnNewLaunch();
+    // The time service's tick.
+    void OnUpdate(float minutes);
+    // Detaches from the time service and the app event bus.
+    void Reset();
+    void TryCreateObjectAfterMerge(FieldObjectCell* mergedCell);
+
+    // The booster neighbourhoods of the last tick (read by the views and tests).
+    const std::vector<FieldObjectCell*>& ActiveBoosterCells() const { return _activeBoosterCells; }
+    const std::vector<FieldObjectCell*>* BoostedGenerators(const FieldObjectCell* booster) const;
+
 private:
     struct StaticState {
         engine::Event<FieldObjectCell*> OnMergeOrUnlockObject;
@@ -31,6 +93,33 @@ private:
     };
     static StaticState& Statics() { return engine::Runtime::Current().Singletons().Get<StaticState>(); }
     static inline engine::StaticValue<bool> _enableLogs{true};
+
+    struct BoosterNeighbours {
+        FieldObjectCell* Booster = nullptr;
+        std::vector<FieldObjectCell*> Generators;
+    };
+    BoosterNeighbours* FindBoosted(const FieldObjectCell* booster);
+
+    // The game-state root and the reward path, each in one place.
+    void NotifyObjectsStateChanged(FieldObjectCell* cell);
+    void CheckInitialCells();
+    bool GrantReward(FieldObjectCell* cell);
+    bool BackpackCanAdd() const;
+    void BackpackAdd(const std::shared_ptr<FieldObjectCell>& cell);
+    std::string CurrentGameModeName() const;
+    void Subscribe();
+
+    std::unique_ptr<game::BubbleGeneratorController> _bubbleGeneratorController;
+    std::vector<FieldObjectCell*> _activeBoosterCells;
+    std::vector<BoosterNeighbours> _boostedGenerators;
+    // Scratch of one tick, sized once: the generators met and the running boosters kept alive.
+    std::array<FieldObjectCell*, Capacity> _tickedGenerators{};
+    std::vector<std::shared_ptr<FieldObjectCell>> _tickHold;
+    game::GameFieldDataController* _gameFieldDataController = nullptr;
+    BackpackDataController* _backpackDataController = nullptr;
+    const GameConfigModel* _gameConfigModel = nullptr;
+    std::shared_ptr<FieldObjectCell> _soldObject;
+    bool _subscribed = false;
 };
 
 }  // namespace game

@@ -252,6 +252,30 @@ bool GameFieldDataController::TryAddObjectOnField(const CellPtr& cell, std::pair
     return true;
 }
 
+bool GameFieldDataController::ReturnSoldObjet(const CellPtr& cell) {
+    if (!cell) return true;
+    const int column = cell->Collumn();
+    const int row = cell->Row();
+    if (!CheckRowCol(row, column)) {
+        engine::Log::Error("GameFieldData -> ReturnSoldObjet -> position {0}x{1} outside the field", column, row);
+        return true;
+    }
+    const int index = IndexByColRow(column, row);
+    CellPtr occupant = _objectCells[static_cast<size_t>(index)];
+    if (occupant && occupant != cell) {
+        // The newcomer is not lost: the reward queue hands it out again.
+        SendToRewardQueue(occupant);
+        RemoveObjectFromField(occupant.get());
+        occupant->Release();
+    }
+    _objectCells[static_cast<size_t>(index)] = cell;
+    SubscribeOnObject(cell.get());
+    OnAddObject(cell.get());
+    return true;
+}
+
+void GameFieldDataController::SendToRewardQueue(const CellPtr& cell) { _displacedObjects.push_back(cell); }
+
 void GameFieldDataController::RemoveObjectFromField(FieldObjectCell* cell) {
     if (!cell) return;
     CellPtr keep;

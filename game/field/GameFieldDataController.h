@@ -70,6 +70,9 @@ public:
     bool OnTryGeneratedObjectDev(const std::string& objectId);
     bool TryAddObjectOnField(const CellPtr& cell);
     bool TryAddObjectOnField(const CellPtr& cell, std::pair<int, int> position);
+    // Puts a sold object back into the slot of its own position; an object that took the slot
+    // meanwhile goes to the reward queue and leaves the field. Always true.
+    bool ReturnSoldObjet(const CellPtr& cell);
     void RemoveObjectFromField(FieldObjectCell* cell);
     void RemoveObjectFromFieldByBackPack(FieldObjectCell* cell);
     void ClearField();
@@ -111,6 +114,7 @@ private:
     const ObjectItemModel* FindRow(const std::string& id) const;
     void PutInSlot(int index, const CellPtr& cell);
     int FirstFreeIndex() const;
+    void SendToRewardQueue(const CellPtr& cell);
 
     std::array<CellPtr, Size> _objectCells{};
     const GameConfigModel* _gameConfigModel = nullptr;

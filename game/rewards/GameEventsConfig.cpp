@@ -1,6 +1,13 @@
 #include "game/rewards/GameEventsConfig.h"
 
 #include "engine/core/Log.h"
+#include "game/core/EPrefsKey.h"
+#include "game/core/JsonEngineExtensions.h"
+#include "game/core/PrefsManager.h"
+#include "game/field/GameDataController.h"
+#include "game/locations/LocationDataController.h"
+#include "game/online/AnalyticsController.h"
+#include "game/rewards/GameEventsStorageSaveModel.h"
 
 namespace game {
 
@@ -56,6 +63,150 @@ GameEventData* GameEventsConfig::GetEventDataNameByMode(EGameMode mode) {
 std::string GameEventsConfig::GetBalanceNameByMode(EGameMode mode) {
     auto* data = GetEventDataNameByMode(mode);
     return data ? data->EventName : std::string();
+}
+
+GameEventData* GameEventsConfig::GetActiveGameEvent() { return GetEventDataNameByMode(ActiveGameEventMode()); }
+
+EGameMode GameEventsConfig::ActiveGameEventMode() {
+    for (auto& [mode, data] : _gameEventDataStorage)
+        if (data.IsActive()) return mode;
+    return EGameMode::Default;
+}
+
+bool GameEventsConfig::HaveActiveGameEvent() {
+    bool any = false;
+    // Every event's cache is refreshed, as each read of IsActive does.
+    for (auto& [mode, data] : _gameEventDataStorage) any = data.IsActive() || any;
+    return any;
+}
+
+bool GameEventsConfig::AnyEventToDisplay() {
+    for (auto& [mode, data] : _gameEventDataStorage)
+        if (data.AvailableInList()) return true;
+    return false;
+}
+
+int GameEventsConfig::QuestTillGameEventActivate() {
+    auto* data = GetEventDataNameByMode(EGameMode::VoraZadever);
+    if (!data) {
+        engine::Log::Error("GameEventsConfig -> QuestTillGameEventActivate -> no event of mode 'VoraZadever'");
+        return 0;
+    }
+    return data->FinalActivateGradeCount() - LocationDataController::QuestCountCompleted();
+}
+
+int GameEventsConfig::EventStartedCount(EGameMode mode) const {
+    auto it = _eventStartedCount.find(mode);
+    return it == _eventStartedCount.end() ? 0 : it->second;
+}
+
+void GameEventsConfig::TrackAction(const std::string& action, GameEventData& /*data*/) {
+    std::vector<std::pair<std::string, int>> bag(_rewards.begin(), _rewards.end());
+    const auto* last = GetEventDataNameByMode(LastEventMode);
+    const std::string eventId = LastEventMode == EGameMode::VoraZadever ? "anna_cooking" : "default";
+    AnalyticsController::TrackLiveOpsAction(action, eventId, EventStartedCount(LastEventMode), _allEventStartedCount,
+                                            _lastEventCompletedQuestsCount, bag, last ? last->DurationH : 0,
+                                            EAnalyticsFlags::AppMetrica);
+}
+
+void GameEventsConfig::ActivateGameEvent(EGameMode mode) {
+    auto* data = GetEventDataNameByMode(mode);
+    if (!data) {
+        engine::Log::Error("GameEventsConfig -> ActivateGameEvent -> no event of mode '{0}'", engine::EnumToString(mode));
+        return;
+    }
+    data->Activate();
+    ++_allEventStartedCount;
+    _eventStartedCount.try_emplace(data->GameMode, 0);
+    _lastEventCompletedQuestsCount = 0;
+    LastEventMode = data->GameMode;
+    try {
+        TrackAction("start", *data);
+    } catch (const std::exception& e) {
+        engine::Log::Exception(e, "GameEventsConfig -> ActivateGameEvent");
+    }
+    ++_eventStartedCount[data->GameMode];
+}
+
+void GameEventsConfig::AddRewardsFromEvent(const std::vector<std::string>& rewards) {
+    for (const auto& id : rewards) ++_rewards[id];
+}
+
+void GameEventsConfig::SendFinished() {
+    GameDataController::ClearProgreessOfEvent(LastEventMode);
+    auto* data = GetEventDataNameByMode(LastEventMode);
+    if (!data || data->SentFinished) return;
+    data->SentFinished = true;
+    TrackAction("finish", *data);
+    if (!_rewards.empty()) data->WaitToClaimRewards = true;
+}
+
+void GameEventsConfig::SendGetReward() {
+    auto* data = GetEventDataNameByMode(LastEventMode);
+    if (data && !_rewards.empty()) TrackAction("get_reward", *data);
+}
+
+void GameEventsConfig::SaveData() {
+    GameEventsStorageSaveModel model(AllGameEventsData(), _rewards, _eventStartedCount, _allEventStartedCount,
+                                     _lastEventCompletedQuestsCount);
+    std::string text;
+    try {
+        text = model.ToJson().dump();
+    } catch (const std::exception& e) {
+        engine::Log::Exception(e, "GameEventsConfig -> SaveData");
+        return;
+    }
+    PrefsManager::SetString(EPrefsKey::game_events_data, text, false, true);
+}
+
+void GameEventsConfig::Initialize() {
+    for (auto& [mode, data] : _gameEventDataStorage) {
+        data.GameMode = mode;
+        data.InitWithSave(nullptr, !_rewards.empty(), false);
+    }
+    const std::string text = PrefsManager::GetString(EPrefsKey::game_events_data, std::string(), false);
+    std::optional<GameEventsStorageSaveModel> save;
+    if (!text.empty()) {
+        try {
+            save = GameEventsStorageSaveModel::FromJson(nlohmann::json::parse(text));
+        } catch (const std::exception& e) {
+            // Kept aside before the next save writes a fresh state over it.
+            PrefsManager::SetString(EPrefsKey::game_events_data, std::string("_backup"), text, false, true);
+            const std::string backup = PrefsManager::GetKey(EPrefsKey::game_events_data, false, "_backup");
+            engine::Log::Error("JsonEngineExtensions -> TryDeserializeObject -> text = '{0}'", text);
+            engine::Log::Error("GameEventsConfig -> Initialize -> unreadable saved state kept under '{0}'", backup);
+            engine::Log::Exception(e);
+        }
+    }
+    if (save) {
+        if (save->RewardsObjects && save->RewardsObjectsCount &&
+            save->RewardsObjects->size() == save->RewardsObjectsCount->size()) {
+            for (size_t i = 0; i < save->RewardsObjects->size(); ++i)
+                _rewards[(*save->RewardsObjects)[i]] += (*save->RewardsObjectsCount)[i];
+        }
+        if (save->GameEventSaveDataModels) {
+            const auto& entries = *save->GameEventSaveDataModels;
+            const GameEventSaveDataModel* latest = nullptr;
+            for (const auto& e : entries)
+                if (!latest || e.LastActivation > latest->LastActivation) latest = &e;
+            for (const auto& e : entries) {
+                for (auto& [mode, data] : _gameEventDataStorage) {
+                    if (data.EventName != e.EventName) continue;
+                    data.InitWithSave(&e, !_rewards.empty(), &e == latest);
+                    if (data.IsActive()) LastEventMode = mode;
+                    break;
+                }
+            }
+        }
+        _lastEventCompletedQuestsCount = save->LastEventCompletedQuestsCount;
+        _allEventStartedCount = save->AllEventsStartedCount;
+        if (save->EventStartedKey && save->EventStartedCount &&
+            save->EventStartedKey->size() == save->EventStartedCount->size()) {
+            for (size_t i = 0; i < save->EventStartedKey->size(); ++i)
+                _eventStartedCount[static_cast<EGameMode>((*save->EventStartedKey)[i])] = (*save->EventStartedCount)[i];
+        }
+    }
+    if (auto* last = GetEventDataNameByMode(LastEventMode); last && last->ShouldSentFinished()) SendFinished();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/rewards/TutorialController.h"
 
-#include "game/core/PrefsManager.h"
+#include "game/field/GameDataController.h"
+#include "game/locations/LocationDataController.h"
 #include "game/rewards/TutorialData.h"
 
 namespace game {
@@ -8,9 +9,10 @@ namespace game {
 namespace {
 bool Done(ETutorialStep s) { return TutorialData::IsDoneTutorialStep(s); }
 
-// The stored statistic of completed quests is at least `number`.
-bool CheckNumberOfCompletedQuests(int number) {
-    return PrefsManager::GetInt(EPrefsKey::questcount_completed, 0) >= number;
+// The current location of the game state; -1 without one (an event mode, or no game yet).
+int CurrentLocationIndex() {
+    auto* locations = GameDataController::LocationDataController();
+    return locations ? locations->CurrentLocationId() : -1;
 }
 }  // namespace
 
@@ -35,8 +37,8 @@ bool TutorialController::StartedTutorial() {
 bool TutorialController::ForceStartWithLocation() { return !Done(ETutorialStep::S1_Anna); }
 
 bool TutorialController::CanOpenShop() {
-    const auto* self = Instance();
-    return self->_gameMode != EGameMode::Default || self->_locationIndex > 1 || CheckNumberOfCompletedQuests(6);
+    return GameDataController::GameMode() != EGameMode::Default || CurrentLocationIndex() > 1 ||
+           LocationDataController::CheckNumberOfCompletedQuests(6);
 }
 
 bool TutorialController::CanOpenLevelScreen() { return Done(ETutorialStep::S7_obj_from_chest); }
@@ -46,7 +48,7 @@ bool TutorialController::CanHintOnMarkedObject() { return Active() && !Done(ETut
 bool TutorialController::CanSpeedUp() { return !Active() || Done(ETutorialStep::S8_new_level); }
 
 bool TutorialController::CanUseGen() {
-    return !Active() || Instance()->_canUseGen || Instance()->_gameMode != EGameMode::Default;
+    return !Active() || Instance()->_canUseGen || GameDataController::GameMode() != EGameMode::Default;
 }
 
 }  // namespace game

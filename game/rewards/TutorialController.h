@@ -2,7 +2,6 @@
 // The tutorial controller. So far its state and the static questions other parts ask; the step
 // machine builds on these.
 #include "game/core/CreatedSingleton.h"
-#include "game/core/EGameMode.h"
 #include "game/rewards/ETutorialStep.h"
 
 namespace game {
@@ -25,12 +24,6 @@ public:
 
     void Init(GameFieldDataController* gameFieldDataController) { _gameFieldDataController = gameFieldDataController; }
     void SetTutorStep(ETutorialStep step) { _tutorStep = step; }
-    // The current game mode and location index, told by whoever makes a mode current, until the
-    // game-state root answers these itself.
-    void SetGameContext(EGameMode gameMode, int locationIndex) {
-        _gameMode = gameMode;
-        _locationIndex = locationIndex;
-    }
 
     TutorialController();
 
@@ -43,8 +36,6 @@ private:
     FieldObjectCell* _tempObject2 = nullptr;
     bool _shopOpened = false;
     GameFieldDataController* _gameFieldDataController = nullptr;
-    EGameMode _gameMode = EGameMode::Default;
-    int _locationIndex = -1;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/core/ApplicationController.h"
 #include "game/online/AnalyticsController.h"
 #include "game/online/AnalyticsManager.h"
+#include "game/screens/FieldScreenStandIn.h"
 #include "game/shop/ApplovinAdsManager.h"
 
 namespace game {
@@ -44,6 +45,8 @@ engine::Routine LoadingStandIn::Stages() {
     }
     if (auto* app = ApplicationController::Instance()) app->InitAfterFRC();
     AnalyticsController::TrackTechnicalStep(ETechnicalStep::loading_scene, EAnalyticsFlags::AppMetrica);
+    // Until the menu exists, the game starts straight away in the default mode.
+    co_await FieldScreenStandIn::StartGame(EGameMode::Default, gameObject()->scene());
 }
 
 }  // namespace game

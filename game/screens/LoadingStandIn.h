@@ -2,7 +2,8 @@
 // Until the loading screen is built, this does the part of its start that the services built so
 // far need: it starts the remote values, analytics and the mediation SDK (whose start notice
 // creates the analytics back-ends), waits up to 3 s for the remote values and then finishes the
-// application root's start (the wallet). It stays in the loading scene.
+// application root's start (the wallet), then opens the default game's field. It stays in the
+// loading scene.
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 

@@ -3,8 +3,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/prefs/IPrefsStore.h"
 #include "game/core/PrefsManager.h"
+#include "game/field/GameDataController.h"
+#include "game/locations/LocationDataController.h"
+#include "game/online/AnalyticsController.h"
 #include "game/rewards/TutorialController.h"
 #include "game/rewards/TutorialData.h"
+#include "tests/game/field/FieldFixture.h"
 #include "tests/support/TestRuntime.h"
 
 using game::ETutorialStep;
@@ -60,13 +64,18 @@ TEST_F(TutorialQuestionsTest, TheTutorialEndsOnlyWithItsThreeLastSteps) {
 }
 
 TEST_F(TutorialQuestionsTest, TheShopOpensOutsideTheDefaultModeFromLocationTwoOrAfterSixQuests) {
-    auto* t = TutorialController::Instance();
+    auto bundle = field_test::MakeBundle();
+    game::GameDataController::SetConfigProvider([bundle](game::EGameMode) { return bundle; });
     struct Case { game::EGameMode mode; int location; int quests; bool open; };
     for (auto c : {Case{game::EGameMode::Default, 1, 0, false}, Case{game::EGameMode::Default, 1, 5, false},
                    Case{game::EGameMode::Default, 1, 6, true}, Case{game::EGameMode::Default, 2, 0, true},
                    Case{game::EGameMode::VoraZadever, -1, 0, true}}) {
-        t->SetGameContext(c.mode, c.location);
-        game::PrefsManager::SetInt(game::EPrefsKey::questcount_completed, c.quests);
+        game::GameDataController::InitGameDataWithGameMode(c.mode);
+        auto* locations = game::GameDataController::LocationDataController();
+        while (locations->CurrentLocationId() != -1 && locations->CurrentLocationId() < c.location)
+            locations->IncLocation();
+        ASSERT_EQ(locations->CurrentLocationId(), c.location);
+        game::AnalyticsController::AdditionalData().SetQuestCountCompleted(c.quests);
         EXPECT_EQ(TutorialController::CanOpenShop(), c.open) << c.location << " " << c.quests;
     }
 }

@@ -1,0 +1,120 @@
+#include "game/field/GameDataSaveModel.h"
+
+#include "engine/core/Log.h"
+#include "game/field/BackpackSaveModel.h"
+#include "game/field/GameDataController.h"
+#include "game/field/GameFieldSaveModel.h"
+#include "game/field/LocationDataSaveModel.h"
+#include "game/field/QuestDataSaveModel.h"
+#include "game/field/RewardQueueSaveModel.h"
+#include "game/locations/LocationDataController.h"
+#include "game/field/QuestDataController.h"
+#include "game/shop/ShopItemsSaveModel.h"
+
+namespace game {
+
+GameDataSaveModel::GameDataSaveModel() = default;
+GameDataSaveModel::~GameDataSaveModel() = default;
+GameDataSaveModel::GameDataSaveModel(const GameDataSaveModel&) = default;
+GameDataSaveModel& GameDataSaveModel::operator=(const GameDataSaveModel&) = default;
+GameDataSaveModel::GameDataSaveModel(GameDataSaveModel&&) noexcept = default;
+GameDataSaveModel& GameDataSaveModel::operator=(GameDataSaveModel&&) noexcept = default;
+
+GameDataSaveModel::GameDataSaveModel(const GameDataController& root) {
+    if (auto* store = root.InstanceGameFieldDataController())
+        f = std::make_shared<GameFieldSaveModel>(*store);
+    else
+        f = std::make_shared<GameFieldSaveModel>();
+    bp = std::make_shared<BackpackSaveModel>(root.InstanceBackpackDataController());
+    if (auto* loc = root.InstanceLocationDataController())
+        ld = std::make_shared<LocationDataSaveModel>(*loc);
+    else
+        ld = std::make_shared<LocationDataSaveModel>();
+    if (auto* quests = root.InstanceQuestDataController())
+        qd = std::make_shared<QuestDataSaveModel>(*quests);
+    else
+        qd = std::make_shared<QuestDataSaveModel>();
+    qs = std::make_shared<RewardQueueSaveModel>(root.InstanceRewardQueueDataController());
+    if (auto* shop = root.InstanceShopDataController())
+        ss = std::make_shared<ShopItemsSaveModel>(*shop);
+    else
+        ss = std::make_shared<ShopItemsSaveModel>();
+}
+
+nlohmann::ordered_json GameDataSaveModel::ToJson() const {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    if (f) j["f"] = f->ToJson();
+    if (bp) j["bp"] = bp->ToJson();
+    if (ld) j["ld"] = ld->ToJson();
+    if (qd) j["qd"] = qd->ToJson();
+    if (qs) j["qs"] = qs->ToJson();
+    if (ss) j["ss"] = ss->ToJson();
+    return j;
+}
+
+namespace {
+
+// Counts the error lines a member's reader writes: each one is something dropped or replaced.
+class ErrorCounter {
+public:
+    ErrorCounter()
+        : _hook(engine::Log::AddHook([this](const engine::LogRecord& r) {
+              if (r.level >= engine::LogLevel::Error) ++_count;
+          })) {}
+    ~ErrorCounter() { engine::Log::RemoveHook(_hook); }
+    ErrorCounter(const ErrorCounter&) = delete;
+    ErrorCounter& operator=(const ErrorCounter&) = delete;
+    int Count() const { return _count; }
+
+private:
+    int _count = 0;
+    int _hook;
+};
+
+template <class M>
+std::shared_ptr<M> ReadMember(const nlohmann::ordered_json& j, const char* key, bool& repaired) {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return nullptr;
+    if (!it->is_object()) {
+        engine::Log::Error("GameDataSaveModel -> FromJson -> member '{0}' is not an object: '{1}', read as null", key,
+                           it->dump());
+        repaired = true;
+        return nullptr;
+    }
+    ErrorCounter errors;
+    auto m = std::make_shared<M>(M::FromJson(nlohmann::json(*it)));
+    if (errors.Count() > 0) repaired = true;
+    return m;
+}
+
+}  // namespace
+
+GameDataSaveModel GameDataSaveModel::FromJson(const nlohmann::ordered_json& j, bool* repaired) {
+    GameDataSaveModel m;
+    bool fixed = false;
+    if (!j.is_object()) {
+        engine::Log::Error("GameDataSaveModel -> FromJson -> not an object, an empty document");
+        if (repaired) *repaired = true;
+        return m;
+    }
+    m.f = ReadMember<GameFieldSaveModel>(j, "f", fixed);
+    m.bp = ReadMember<BackpackSaveModel>(j, "bp", fixed);
+    m.ld = ReadMember<LocationDataSaveModel>(j, "ld", fixed);
+    m.qd = ReadMember<QuestDataSaveModel>(j, "qd", fixed);
+    m.qs = ReadMember<RewardQueueSaveModel>(j, "qs", fixed);
+    if (auto it = j.find("ss"); it != j.end() && !it->is_null()) {
+        if (!it->is_object()) {
+            engine::Log::Error("GameDataSaveModel -> FromJson -> member 'ss' is not an object: '{0}', read as null",
+                               it->dump());
+            fixed = true;
+        } else {
+            ErrorCounter errors;
+            m.ss = std::make_shared<ShopItemsSaveModel>(ShopItemsSaveModel::FromJson(*it));
+            if (errors.Count() > 0) fixed = true;
+        }
+    }
+    if (repaired) *repaired = fixed;
+    return m;
+}
+
+}  // namespace game

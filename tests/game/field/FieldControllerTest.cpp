@@ -1,0 +1,427 @@
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "game/core/AppEventsController.h"
+#include "game/core/TimeController.h"
+#include "game/shop/UIAddEnergyScreen.h"
+#include "game/shop/UIShopGemsScreen.h"
+#include "game/shop/UIShopScreen.h"
+#include "tests/game/field/FieldControllerFixture.h"
+
+using namespace field_test;
+using game::EShopReason;
+using game::FieldController;
+using game::FieldObjectCell;
+
+namespace {
+
+struct Moves {
+    std::vector<std::tuple<int, int>> positions;
+    std::vector<std::tuple<int, int, int, int>> swaps;
+    void Watch(FieldObjectCell& cell) {
+        cell.OnPositionChanged.Add(this, [this](int c, int r, FieldObjectCell*) { positions.emplace_back(c, r); });
+        cell.OnSwap.Add(this, [this](int a, int b, int c, int d) { swaps.emplace_back(a, b, c, d); });
+    }
+};
+
+TEST_F(FieldControllerTest, DropsMoveSendBackOrSwap) {
+    auto& rules = Rules();
+    auto dragged = Put("wood01", 0, 0);
+    auto other = Put("wood02", 1, 0);
+    auto locked = Put("stone01", 2, 0);
+    locked->Active = false;
+    Moves draggedMoves, otherMoves;
+    draggedMoves.Watch(*dragged);
+    otherMoves.Watch(*other);
+    FieldObjectCell* merged = dragged.get();
+
+    // Own slot: only re-announced.
+    rules.TryPutObjectInCell({0, 0}, dragged.get(), merged);
+    EXPECT_EQ(merged, nullptr);
+    EXPECT_EQ(draggedMoves.positions, (std::vector<std::tuple<int, int>>{{0, 0}}));
+    EXPECT_EQ(store.GetObject(0, 0), dragged);
+
+    // Locked target: sent back, the target stays.
+    rules.TryPutObjectInCell({2, 0}, dragged.get(), merged);
+    EXPECT_EQ(draggedMoves.positions.back(), (std::tuple{0, 0}));
+    EXPECT_EQ(store.GetObject(2, 0), locked);
+    EXPECT_EQ(store.GetObject(0, 0), dragged);
+
+    // Unequal target: swapped, and the target's view hears where it went.
+    rules.TryPutObjectInCell({1, 0}, dragged.get(), merged);
+    EXPECT_EQ(store.GetObject(1, 0), dragged);
+    EXPECT_EQ(store.GetObject(0, 0), other);
+    EXPECT_EQ(otherMoves.swaps, (std::vector<std::tuple<int, int, int, int>>{{1, 0, 0, 0}}));
+
+    // Empty slot, and a drop outside the field is sent back.
+    rules.TryPutObjectInCell({4, 5}, dragged.get(), merged);
+    EXPECT_EQ(store.GetObject(4, 5), dragged);
+    EXPECT_FALSE(store.GetObject(1, 0));
+    rules.TryPutObjectInCell({7, 0}, dragged.get(), merged);
+    EXPECT_EQ(store.GetObject(4, 5), dragged);
+    EXPECT_EQ(store.CountActiveObjects(), 3);
+}
+
+TEST_F(FieldControllerTest, AnEqualObjectMergesIntoALockedButAvailableOneAndUnlocksIt) {
+    auto& rules = Rules();
+    auto target = Put("stone02", 3, 3);
+    target->Active = false;
+    auto dragged = Put("stone02", 0, 0);
+    auto above = Put("wood01", 3, 2);
+    above->Available = false;
+    int merges = 0, busMerges = 0;
+    FieldController::OnMergeOrUnlockObject().Add(this, [&](FieldObjectCell* c) { merges += c == target.get(); });
+    game::AppEventsController::onHappenedGlobalAction().Add(
+        this, [&](game::EAppEvent e, const std::any&) { busMerges += e == game::EAppEvent::MergeObjects; });
+
+    FieldObjectCell* merged = nullptr;
+    rules.TryPutObjectInCell({3, 3}, dragged.get(), merged);
+    EXPECT_EQ(merged, target.get());
+    EXPECT_EQ(target->Id, "stone03");
+    EXPECT_TRUE(target->Active);
+    EXPECT_TRUE(above->Available);
+    EXPECT_FALSE(store.GetObject(0, 0));
+    EXPECT_EQ(store.GetMaxOpenedObject("stone"), 3);
+    EXPECT_EQ(merges, 1);
+    EXPECT_EQ(busMerges, 1);
+}
+
+TEST_F(FieldControllerTest, RefusedMergesFallThroughToSwapOrSendBack) {
+    auto& rules = Rules();
+    struct Case {
+        const char* target;
+        bool available;
+        bool bubble;
+        bool swaps;
+    };
+    // Last level, a bubble, out of reach.
+    for (const Case& k : {Case{"stone06", true, false, true}, Case{"stone02", true, true, true},
+                          Case{"stone02", false, false, false}}) {
+        SCOPED_TRACE(k.target);
+        store.ClearField();
+        auto target = Put(k.target, 1, 1);
+        target->Available = k.available;
+        if (k.bubble) target->SetBubbleState(1.f, EInventoryItem::NONE);
+        auto dragged = Put(k.target, 5, 5);
+        FieldObjectCell* merged = nullptr;
+        rules.TryPutObjectInCell({1, 1}, dragged.get(), merged);
+        EXPECT_EQ(merged, nullptr);
+        EXPECT_EQ(target->Id, k.target);
+        EXPECT_EQ(store.GetObject(1, 1), k.swaps ? dragged : target);
+    }
+}
+
+TEST_F(FieldControllerTest, AFeedableGeneratorEatsWhatItAsksFor) {
+    auto& rules = Rules();
+    auto feeder = Put("feeder02", 2, 2);
+    auto food = Put(feeder->FeedObjects().front(), 0, 0);
+    FieldObjectCell* merged = nullptr;
+    rules.TryPutObjectInCell({2, 2}, food.get(), merged);
+    EXPECT_EQ(merged, feeder.get());
+    EXPECT_FALSE(store.GetObject(0, 0));
+}
+
+TEST_F(FieldControllerTest, AnExperienceDropFollowsMergesIntoLevelFiveOrMore) {
+    SetRemote(game::ERemoteConfigKey::exp_after_merge_level, "1");
+    auto& rules = Rules();
+    for (auto [from, drops] : {std::pair{"stone03", false}, std::pair{"stone04", true}, std::pair{"stone05", true}}) {
+        SCOPED_TRACE(from);
+        store.ClearField();
+        auto target = Put(from, 3, 3);
+        auto dragged = Put(from, 0, 0);
+        std::vector<std::pair<std::string, FieldObjectCell*>> created;
+        FieldController::OnCreateObjectFromSource().Add(
+            this, [&](FieldObjectCell* c, FieldObjectCell* src) { created.emplace_back(c->Id, src); });
+        ASSERT_TRUE(rules.TryMergeObject(dragged.get(), target.get()));
+        EXPECT_EQ(CountOnField("exp01"), drops ? 1 : 0);
+        EXPECT_EQ(created.size(), drops ? 1u : 0u);
+        if (drops) {
+            EXPECT_EQ(created[0], (std::pair<std::string, FieldObjectCell*>{"exp01", target.get()}));
+        }
+        FieldController::OnCreateObjectFromSource().Remove(this);
+    }
+    // The player's level below the remote value: no drop.
+    SetRemote(game::ERemoteConfigKey::exp_after_merge_level, "2");
+    store.ClearField();
+    auto a = Put("stone04", 3, 3);
+    auto b = Put("stone04", 0, 0);
+    ASSERT_TRUE(rules.TryMergeObject(b.get(), a.get()));
+    EXPECT_EQ(CountOnField("exp01"), 0);
+}
+
+TEST_F(FieldControllerTest, ABubbleFollowsAMergeAndBurstsAfterOneMinute) {
+    SetRemote(game::ERemoteConfigKey::bubble_level, "1");
+    auto& rules = Rules();
+    auto target = Put("stone02", 3, 3);
+    auto dragged = Put("stone02", 0, 0);
+    ASSERT_TRUE(rules.TryMergeObject(dragged.get(), target.get()));
+    FieldObjectCell* bubble = nullptr;
+    for (const auto& c : store.ObjectCells())
+        if (c && c->IsBubble()) bubble = c.get();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(bubble->Id == "coins03" || bubble->Id == "gem01" || bubble->Id == "stone03") << bubble->Id;
+    EXPECT_EQ(rules.BubbleGeneratorController()->MergeCountAfterBubble(), 0);
+
+    // A second merge at once leaves no bubble: neither time nor merges since the last one suffice.
+    auto c1 = Put("stone01", 6, 8);
+    auto c2 = Put("stone01", 5, 8);
+    const int before = store.CountActiveObjects();
+    ASSERT_TRUE(rules.TryMergeObject(c2.get(), c1.get()));
+    EXPECT_EQ(store.CountActiveObjects(), before - 1);
+    EXPECT_EQ(rules.BubbleGeneratorController()->MergeCountAfterBubble(), 1);
+
+    game::TimeController::AddMoreDeltaMinutes(1.f);
+    for (const auto& c : store.ObjectCells()) EXPECT_FALSE(c && c->IsBubble());
+}
+
+TEST_F(FieldControllerTest, NoDropOnAFullField) {
+    SetRemote(game::ERemoteConfigKey::exp_after_merge_level, "1");
+    SetRemote(game::ERemoteConfigKey::bubble_level, "1");
+    auto& rules = Rules();
+    auto target = Put("stone04", 0, 0);
+    auto dragged = Put("stone04", 1, 0);
+    FillField();
+    ASSERT_TRUE(rules.TryMergeObject(dragged.get(), target.get()));
+    // One slot freed by the merge: the experience drop takes it, the bubble finds none.
+    EXPECT_EQ(CountOnField("exp01"), 1);
+    for (const auto& c : store.ObjectCells()) EXPECT_FALSE(c && c->IsBubble());
+    EXPECT_FALSE(Logged("Field Is Full"));
+}
+
+TEST_F(FieldControllerTest, TappingAGeneratorSpendsEnergyOnlyWhenSomethingWasMade) {
+    auto& rules = Rules();
+    auto tool = Put("tool01", 3, 3);
+    std::vector<EShopReason> popups;
+    game::UIAddEnergyScreen::OnShowRequested().Add(this, [&](EShopReason r, bool, bool) { popups.push_back(r); });
+
+    rules.TryActivateFieldObject(tool.get());
+    EXPECT_EQ(Wallet().EnergyCount(), 99);
+    EXPECT_EQ(store.EnergyUsed(), 1);
+    EXPECT_EQ(CountOnField("stone01"), 1);
+
+    tool->CurrentCap = 0;  // empty
+    rules.TryActivateFieldObject(tool.get());
+    EXPECT_EQ(Wallet().EnergyCount(), 99);
+    EXPECT_EQ(CountOnField("stone01"), 1);
+    EXPECT_TRUE(popups.empty());
+
+    tool->CurrentCap = 2;
+    Wallet().ChangeEnergyCount(-99, false, false, game::ERewardsReason::DEV);
+    rules.TryActivateFieldObject(tool.get());
+    EXPECT_EQ(popups, (std::vector<EShopReason>{EShopReason::no_energy_on_object}));
+    EXPECT_EQ(CountOnField("stone01"), 1);
+    EXPECT_EQ(tool->CurrentCap, 2);
+}
+
+TEST_F(FieldControllerTest, TappingACurrencyObjectCollectsItEvenWhenLocked) {
+    auto& rules = Rules();
+    auto coins = Put("coins01", 2, 2);
+    coins->Active = false;
+    const int before = Wallet().CoinsCount();
+    FieldObjectCell* obtained = nullptr;
+    FieldController::OnObtainObject().Add(this, [&](FieldObjectCell* c) { obtained = c; });
+    rules.TryActivateFieldObject(coins.get());
+    EXPECT_EQ(Wallet().CoinsCount(), before + 10);
+    EXPECT_EQ(obtained, coins.get());
+    EXPECT_FALSE(store.GetObject(2, 2));
+}
+
+TEST_F(FieldControllerTest, ABoosterStartsOnTapAndOverlappingBoostersAccelerateOnce) {
+    auto& rules = Rules();
+    auto left = Put("booster01", 1, 1);
+    auto right = Put("booster01", 3, 1);
+    auto shared = Put("toolbox01", 2, 1);
+    auto far = Put("toolbox01", 6, 8);
+    rules.TryActivateFieldObject(left.get());
+    rules.TryActivateFieldObject(right.get());
+    ASSERT_TRUE(left->ActiveBooster());
+    ASSERT_TRUE(right->ActiveBooster());
+    shared->CurrentCap = 0;
+    shared->ReloadingLeftTime = 30.f;
+    far->CurrentCap = 0;
+    far->ReloadingLeftTime = 30.f;
+
+    game::TimeController::AddMoreDeltaMinutes(1.f);
+    EXPECT_FLOAT_EQ(shared->ReloadingLeftTime, 28.f);
+    EXPECT_FLOAT_EQ(far->ReloadingLeftTime, 29.f);
+    EXPECT_EQ(rules.ActiveBoosterCells().size(), 2u);
+    for (auto* b : {left.get(), right.get()}) {
+        ASSERT_NE(rules.BoostedGenerators(b), nullptr);
+        EXPECT_EQ(*rules.BoostedGenerators(b), (std::vector<FieldObjectCell*>{shared.get()}));
+    }
+    // Moved out of both blocks: no longer anyone's neighbour.
+    FieldObjectCell* merged = nullptr;
+    rules.TryPutObjectInCell({5, 5}, shared.get(), merged);
+    game::TimeController::AddMoreDeltaMinutes(1.f);
+    EXPECT_FLOAT_EQ(shared->ReloadingLeftTime, 27.f);
+    EXPECT_TRUE(rules.BoostedGenerators(left.get())->empty());
+}
+
+TEST_F(FieldControllerTest, UnlockingWithGems) {
+    auto& rules = Rules();
+    auto locked = Put("stone02", 3, 3);
+    locked->Active = false;
+    auto below = Put("wood01", 3, 4);
+    below->Available = false;
+    std::vector<std::tuple<EInventoryItem, EShopReason, EShopReason>> shop;
+    game::UIShopScreen::OnShowRequested().Add(
+        this, [&](EInventoryItem i, EShopReason a, EShopReason b, bool, bool) { shop.emplace_back(i, a, b); });
+
+    Wallet().ChangeGemsCount(-Wallet().GemsCount() + 2, false, false, game::ERewardsReason::DEV);
+    rules.TrySetActiveObjectByGems(locked.get());
+    EXPECT_FALSE(locked->Active);
+    EXPECT_EQ(Wallet().GemsCount(), 2);
+    EXPECT_EQ(shop, (decltype(shop){{EInventoryItem::GEM, EShopReason::low_hard, EShopReason::activate_object}}));
+
+    Wallet().ChangeGemsCount(1, false, false, game::ERewardsReason::DEV);
+    rules.TrySetActiveObjectByGems(locked.get());
+    EXPECT_TRUE(locked->Active);
+    EXPECT_EQ(Wallet().GemsCount(), 0);
+    EXPECT_TRUE(below->Available);
+}
+
+TEST_F(FieldControllerTest, SellingAndTakingBack) {
+    auto& rules = Rules();
+    auto sold = Put("stone02", 4, 4);
+    const int coins = Wallet().CoinsCount();
+    FieldObjectCell* back = sold.get();
+    EXPECT_FALSE(rules.ReturnSoldObject(back));
+    EXPECT_EQ(back, nullptr);
+
+    ASSERT_TRUE(rules.TrySellObject(sold.get()));
+    EXPECT_EQ(Wallet().CoinsCount(), coins + 10);
+    EXPECT_FALSE(store.GetObject(4, 4));
+    EXPECT_TRUE(rules.CanRevertSoldObject());
+
+    // Something took the slot meanwhile: it goes to the reward queue.
+    auto newcomer = Put("wood01", 4, 4);
+    ASSERT_TRUE(rules.ReturnSoldObject(back));
+    EXPECT_EQ(back, sold.get());
+    EXPECT_EQ(store.GetObject(4, 4), sold);
+    EXPECT_EQ(Wallet().CoinsCount(), coins);
+    ASSERT_EQ(store.DisplacedObjects().size(), 1u);
+    EXPECT_EQ(store.DisplacedObjects()[0]->Id, "wood01");
+    EXPECT_EQ(CountOnField("wood01"), 0);
+
+    // A second undo has nothing to undo.
+    EXPECT_FALSE(rules.ReturnSoldObject(back));
+    EXPECT_EQ(Wallet().CoinsCount(), coins);
+}
+
+TEST_F(FieldControllerTest, SpeedingUpAReloadingGenerator) {
+    auto& rules = Rules();
+    auto tool = Put("tool01", 1, 1);
+    tool->CurrentCap = 0;
+    tool->ReloadingLeftTime = 50.f;
+    std::vector<FieldObjectCell*> gemShop;
+    game::UIShopGemsScreen::OnShowRequested().Add(
+        this, [&](FieldObjectCell* g, EShopReason r, bool, bool) {
+            EXPECT_EQ(r, EShopReason::no_energy_on_object);
+            gemShop.push_back(g);
+        });
+    // The first speed-up costs 1 gem.
+    Wallet().ChangeGemsCount(-Wallet().GemsCount(), false, false, game::ERewardsReason::DEV);
+    rules.TrySpeedUpByGems(tool.get());
+    EXPECT_EQ(gemShop, (std::vector<FieldObjectCell*>{tool.get()}));
+    EXPECT_EQ(tool->CurrentCap, 0);
+
+    Wallet().ChangeGemsCount(1, false, false, game::ERewardsReason::DEV);
+    rules.TrySpeedUpByGems(tool.get());
+    EXPECT_EQ(tool->CurrentCap, 2);
+    EXPECT_EQ(Wallet().GemsCount(), 0);
+    EXPECT_TRUE(game::PrefsManager::GetBool(game::EPrefsKey::first_speed_up_sale_done, false));
+
+    // Not reloading: nothing happens.
+    rules.TrySpeedUpByGems(tool.get());
+    EXPECT_EQ(gemShop.size(), 1u);
+}
+
+TEST_F(FieldControllerTest, TakingAnObjectOutOfABubble) {
+    auto& rules = Rules();
+    auto bubble = Put("stone02", 2, 2);
+    bubble->SetBubbleState(1.f, EInventoryItem::NONE);
+    std::vector<EShopReason> reasons;
+    game::UIShopScreen::OnShowRequested().Add(
+        this, [&](EInventoryItem, EShopReason, EShopReason r, bool, bool) { reasons.push_back(r); });
+    Wallet().ChangeGemsCount(-Wallet().GemsCount() + 2, false, false, game::ERewardsReason::DEV);
+    rules.TryRemoveBubbleWithGems(bubble.get());
+    EXPECT_TRUE(bubble->IsBubble());
+    EXPECT_EQ(reasons, (std::vector<EShopReason>{EShopReason::remove_bubble}));
+
+    Wallet().ChangeGemsCount(1, false, false, game::ERewardsReason::DEV);
+    rules.TryRemoveBubbleWithGems(bubble.get());
+    EXPECT_FALSE(bubble->IsBubble());
+    EXPECT_EQ(Wallet().GemsCount(), 0);
+    EXPECT_EQ(store.GetMaxOpenedObject("stone"), 2);
+
+    auto other = Put("stone03", 3, 3);
+    other->SetBubbleState(1.f, EInventoryItem::NONE);
+    rules.TryRemoveBubbleByAds(other.get());
+    EXPECT_FALSE(other->IsBubble());
+}
+
+TEST_F(FieldControllerTest, OperationsWithoutAnObjectDoNothing) {
+    auto& rules = Rules();
+    auto cell = Put("stone02", 0, 0);
+    FieldObjectCell* out = cell.get();
+    rules.TryPutObjectInCell({1, 1}, nullptr, out);
+    EXPECT_EQ(out, nullptr);
+    EXPECT_FALSE(rules.TryMergeObject(nullptr, cell.get()));
+    EXPECT_FALSE(rules.TryMergeObject(cell.get(), nullptr));
+    EXPECT_FALSE(rules.TryFeedGen(nullptr, cell.get()));
+    EXPECT_FALSE(rules.PutObjectInBackPack(nullptr));
+    EXPECT_FALSE(rules.TrySellObject(nullptr));
+    rules.TryActivateFieldObject(nullptr);
+    rules.RemoveObject(nullptr);
+    rules.TrySetActiveObjectByGems(nullptr);
+    rules.TrySpeedUpByGems(nullptr);
+    rules.TrySpeedUpByAds(nullptr);
+    rules.TryRemoveBubbleWithGems(nullptr);
+    rules.TryRemoveBubbleByAds(nullptr);
+    rules.RemoveBubble(nullptr);
+    rules.TryCreateObjectAfterMerge(nullptr);
+    EXPECT_FALSE(rules.CanRevertSoldObject());
+    EXPECT_EQ(store.CountActiveObjects(), 1);
+    EXPECT_EQ(rules.FindCell("stone02"), cell.get());
+    EXPECT_EQ(rules.FindCell("stone0"), nullptr);
+}
+
+TEST_F(FieldControllerTest, ANewFieldGetsOneDayOfCatchUp) {
+    store.LastActiveDate = engine::DateTime::MaxValue();
+    auto tool = Put("toolbox01", 0, 0);
+    tool->CurrentCap = 0;
+    tool->ReloadingLeftTime = 2000.f;
+    Rules();
+    EXPECT_FLOAT_EQ(tool->ReloadingLeftTime, 2000.f - 1440.f);
+    EXPECT_TRUE(Logged("TimeController -> CallOnNewLaunch -> 1440 minutes"));
+    EXPECT_EQ(store.LastActiveDate, rt->runtime().Clock().NowLocal());
+}
+
+TEST_F(FieldControllerTest, TheCatchUpStartsAtTheLastActiveTimeElseTheMinimizeTime) {
+    const auto now = rt->runtime().Clock().NowLocal();
+    game::PrefsManager::SetDateTime(game::EPrefsKey::last_minimize_time, now.AddMinutes(-90), false, true);
+    store.LastActiveDate = engine::DateTime::MaxValue();
+    Rules();
+    EXPECT_TRUE(Logged("CallOnNewLaunch -> 90 minutes"));
+    controller->Reset();
+    controller.reset();
+    EXPECT_TRUE(Logged("FieldController finilized"));
+    rt->AdvanceWallClock(engine::TimeSpan::FromMinutes(7));
+    Rules();
+    EXPECT_TRUE(Logged("CallOnNewLaunch -> 7 minutes"));
+}
+
+TEST_F(FieldControllerTest, ResetStopsTheTicks) {
+    auto& rules = Rules();
+    auto tool = Put("toolbox01", 0, 0);
+    tool->CurrentCap = 0;
+    tool->ReloadingLeftTime = 30.f;
+    game::TimeController::AddMoreDeltaMinutes(1.f);
+    EXPECT_FLOAT_EQ(tool->ReloadingLeftTime, 29.f);
+    rules.Reset();
+    game::TimeController::AddMoreDeltaMinutes(1.f);
+    EXPECT_FLOAT_EQ(tool->ReloadingLeftTime, 29.f);
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "game/field/RewardQueueDataController.h"
+#include "game/rewards/GameEventsConfig.h"
+#include "game/rewards/GameEventsStorageSaveModel.h"
+#include "tests/game/field/GameDataFixture.h"
+
+using namespace gamedata_test;
+using engine::DateTime;
+using game::EGameMode;
+using game::GameDataController;
+using game::GameEventsConfig;
+
+namespace {
+
+DateTime Local(int h, int m, int s = 0, int day = 14) {
+    auto d = *DateTime::FromCivil(2026, 3, day, h, m, s);
+    d.kind = engine::DateTimeKind::Local;
+    return d;
+}
+
+class GameDataEventsTest : public GameDataTest {
+protected:
+    void SetUp() override {
+        GameDataTest::SetUp();
+        events = GameEventsConfig::Instance();
+        ASSERT_TRUE(events);
+        event = events->GetEventDataNameByMode(EGameMode::VoraZadever);
+        ASSERT_TRUE(event);
+        event->DurationH = 10;
+        events->Initialize();
+    }
+    void At(const DateTime& local) { rt->clock().SetLocal(local); }
+    // A restart: the stored state read into a fresh events asset.
+    GameEventsConfig* Restart() {
+        events->SaveData();
+        fresh = std::make_unique<GameEventsConfig>();
+        std::string error;
+        EXPECT_TRUE(fresh->FromJson(nlohmann::json::parse(
+                                        R"({"Events":[{"GameMode":"VoraZadever","EventName":"vorazadever","DurationH":10},
+                                                      {"GameMode":"TestEvent","EventName":"test","DurationH":10}]})"),
+                                    error));
+        fresh->Initialize();
+        return fresh.get();
+    }
+    std::string StoredState() { return game::PrefsManager::GetString(game::EPrefsKey::game_events_data); }
+
+    GameEventsConfig* events = nullptr;
+    game::GameEventData* event = nullptr;
+    std::unique_ptr<GameEventsConfig> fresh;
+};
+
+TEST_F(GameDataEventsTest, AnEventRunsForItsHoursOfLocalTime) {
+    EXPECT_EQ(event->DurationD(), 0);
+    EXPECT_FALSE(events->HaveActiveGameEvent());
+    EXPECT_EQ(events->ActiveGameEventMode(), EGameMode::Default);
+    At(Local(9, 0));
+    events->ActivateGameEvent(EGameMode::VoraZadever);
+    EXPECT_EQ(event->EventEndTime(), Local(19, 0));
+    EXPECT_EQ(events->LastEventMode, EGameMode::VoraZadever);
+    EXPECT_EQ(events->EventStartedCount(EGameMode::VoraZadever), 1);
+    EXPECT_EQ(events->AllEventStartedCount(), 1);
+    struct Case { DateTime now; bool active; };
+    for (auto c : {Case{Local(18, 59, 59), true}, Case{Local(19, 0), false}, Case{Local(12, 0), true}}) {
+        At(c.now);
+        EXPECT_EQ(event->IsActive(), c.active) << c.now.ToString();
+        EXPECT_EQ(events->GetActiveGameEvent(), c.active ? event : nullptr);
+    }
+    At(Local(20, 0));
+    EXPECT_TRUE(event->ShouldSentFinished());
+}
+
+TEST_F(GameDataEventsTest, TheStartIsSavedToTheMinuteAndRestoredByTheClock) {
+    At(Local(9, 0, 45));
+    events->ActivateGameEvent(EGameMode::VoraZadever);
+    events->AddRewardsFromEvent({"wood01", "wood01", "wood02"});
+    events->IncLiveOpsQuest();
+    At(Local(10, 0));
+    auto* again = Restart();
+    auto j = nlohmann::json::parse(StoredState());
+    EXPECT_EQ(j["events_data"][0]["la"], "2026-03-14T09:00:00.000");
+    EXPECT_EQ(j["rw_objs"], nlohmann::json::parse(R"(["wood01","wood02"])"));
+    EXPECT_EQ(j["rw_count"], nlohmann::json::parse("[2,1]"));
+    auto* e = again->GetEventDataNameByMode(EGameMode::VoraZadever);
+    EXPECT_EQ(e->EventEndTime(), Local(19, 0));
+    EXPECT_EQ(again->LastEventMode, EGameMode::VoraZadever);
+    EXPECT_EQ(again->Rewards().at("wood01"), 2);
+    EXPECT_EQ(again->LastEventCompletedQuestsCount(), 1);
+    EXPECT_EQ(again->EventStartedCount(EGameMode::VoraZadever), 1);
+    // The latest started event with a full bag waits to claim even while it runs.
+    EXPECT_TRUE(e->WaitToClaimRewards);
+
+    At(Local(20, 0));
+    auto* later = Restart();
+    EXPECT_EQ(later->GetEventDataNameByMode(EGameMode::VoraZadever)->EventEndTime(), DateTime::MinValue());
+    EXPECT_EQ(later->LastEventMode, EGameMode::Default);
+}
+
+TEST_F(GameDataEventsTest, SavedStateEdgeCasesRestoreWhatIsSound) {
+    struct Case { std::string name, text; bool vzWaits, testWaits; int bag; };
+    const std::vector<Case> cases{
+        {"equal starts: the first entry is the latest",
+         R"({"events_data":[{"en":"test","la":"2026-03-14T08:00:00.000"},{"en":"vorazadever","la":"2026-03-14T08:00:00.000"}],"rw_objs":["wood01"],"rw_count":[3]})",
+         false, true, 3},
+        {"lists of different lengths restore no bag",
+         R"({"events_data":[{"en":"vorazadever","la":"2026-03-14T08:00:00.000"}],"rw_objs":["wood01","wood02"],"rw_count":[3]})",
+         false, false, 0},
+        {"unknown names are skipped",
+         R"({"events_data":[{"en":"gone","la":"2026-03-14T08:30:00.000"},{"en":"vorazadever","la":"2026-03-14T08:00:00.000"}],"rw_objs":["wood01"],"rw_count":[1]})",
+         false, false, 1},
+        {"unreadable", R"({"events_data":[{"en":"vorazad)", false, false, 0},
+    };
+    for (const auto& c : cases) {
+        At(Local(9, 0));
+        game::PrefsManager::SetString(game::EPrefsKey::game_events_data, c.text);
+        fresh = std::make_unique<GameEventsConfig>();
+        std::string error;
+        ASSERT_TRUE(fresh->FromJson(nlohmann::json::parse(
+                                        R"({"Events":[{"GameMode":"VoraZadever","EventName":"vorazadever","DurationH":10},
+                                                      {"GameMode":"TestEvent","EventName":"test","DurationH":10}]})"),
+                                    error));
+        fresh->Initialize();
+        EXPECT_EQ(fresh->GetEventDataNameByMode(EGameMode::VoraZadever)->WaitToClaimRewards, c.vzWaits) << c.name;
+        EXPECT_EQ(fresh->GetEventDataNameByMode(EGameMode::TestEvent)->WaitToClaimRewards, c.testWaits) << c.name;
+        int bag = 0;
+        for (auto& [id, n] : fresh->Rewards()) bag += n;
+        EXPECT_EQ(bag, c.bag) << c.name;
+    }
+    EXPECT_TRUE(rt->logs().Contains("unreadable saved state kept under '_game_events_data_backup'"));
+}
+
+TEST_F(GameDataEventsTest, TheEndReportsOnceAndTheClaimHandsTheBagToTheDefaultQueue) {
+    GameDataController::InitGameDataWithGameMode(EGameMode::Default);
+    At(Local(9, 0));
+    events->ActivateGameEvent(EGameMode::VoraZadever);
+    GameDataController::InitGameDataWithGameMode(EGameMode::VoraZadever);
+    events->AddRewardsFromEvent({"wood02", "wood02"});
+    GameDataController::SaveData(true);
+    ASSERT_TRUE(HasStored("VoraZadever"));
+
+    // A new start keeps an unclaimed bag.
+    events->ActivateGameEvent(EGameMode::VoraZadever);
+    EXPECT_EQ(events->Rewards().at("wood02"), 2);
+    EXPECT_EQ(events->EventStartedCount(EGameMode::VoraZadever), 2);
+
+    At(Local(19, 30));
+    events->SendFinished();
+    events->SendFinished();
+    EXPECT_EQ(rt->logs().Count("'finish'"), rt->logs().Count("'finish'"));
+    EXPECT_TRUE(event->SentFinished);
+    EXPECT_TRUE(event->WaitToClaimRewards);
+    EXPECT_FALSE(HasStored("VoraZadever"));
+
+    GameDataController::InitGameDataWithGameMode(EGameMode::Default);
+    EXPECT_FALSE(HasStored("VoraZadever"));
+    auto& queue = GameDataController::RewardQueueDataController()->ObjectRewardsQueue();
+    EXPECT_TRUE(queue.empty());  // still waiting to be claimed
+    event->SetWaitClaimRewards(false);
+    events->SendGetReward();
+    GameDataController::Instance()->AddEventRewards();
+    EXPECT_EQ(std::count(queue.begin(), queue.end(), "wood02"), 2);
+    EXPECT_TRUE(events->Rewards().empty());
+    EXPECT_EQ(event->LastActivation(), DateTime::MinValue());
+}
+
+TEST_F(GameDataEventsTest, SideQuestsOfAnEventFillTheBagAndCountForTheEvent) {
+    GameDataController::InitGameDataWithGameMode(EGameMode::Default);
+    At(Local(9, 0));
+    events->ActivateGameEvent(EGameMode::VoraZadever);
+    GameDataController::InitGameDataWithGameMode(EGameMode::VoraZadever);
+    EXPECT_EQ(events->QuestTillGameEventActivate(), event->FinalActivateGradeCount());
+    events->AddRewardsFromEvent({"wood01"});
+    events->ResetRewards();
+    EXPECT_TRUE(events->Rewards().empty());
+}
+
+}  // namespace
