@@ -21,12 +21,14 @@ void TexturesLoader::LoadTexture(const std::string& uri, Callback callback) {
     record.Uri = uri;
     record.Links = 1;
     record.Callback.push_back(std::move(callback));
-    auto& slot = _loadCallbacks[uri] = std::move(record);
-    // Started after the record is in place: a download that ends in its first step finds it.
+    _loadCallbacks[uri] = std::move(record);
+    // Started after the record is in place: a download refused in its first step finds it. Its
+    // callbacks may then have asked for the address again, and that newer record keeps its own routine.
     auto handle = StartCoroutine(LoadTextureRoutine(uri, [this](const std::string& u, const engine::TexturePtr& t) {
         OnLoadTexture(u, t);
     }));
-    if (auto it = _loadCallbacks.find(uri); it != _loadCallbacks.end() && &it->second == &slot) slot.routine = handle;
+    if (auto it = _loadCallbacks.find(uri); it != _loadCallbacks.end() && !it->second.routine)
+        it->second.routine = handle;
 }
 
 engine::Routine TexturesLoader::LoadTextureRoutine(std::string uri, Callback callback) {
