@@ -13,9 +13,12 @@
 #include "game/core/PlayerDataController.h"
 #include "game/core/PrefsManager.h"
 #include "game/core/TimeController.h"
+#include "game/field/BackpackDataController.h"
 #include "game/field/FieldObjectCell.h"
+#include "game/field/GameDataController.h"
 #include "game/field/GameFieldDataController.h"
 #include "game/online/AnalyticsController.h"
+#include "game/rewards/RewardsController.h"
 #include "game/rewards/TutorialController.h"
 #include "game/shop/UIAddEnergyScreen.h"
 #include "game/shop/UIShopGemsScreen.h"
@@ -55,7 +58,9 @@ FieldController::FieldController(game::GameFieldDataController* gameFieldDataCon
     Subscribe();
     CallOnNewLaunch();
     _bubbleGeneratorController->Init();
-    if (_gameFieldDataController) _gameFieldDataController->LastActiveDate = TimeController::GetCurrentTime();
+    _activeBase = TimeController::GetCurrentTime();
+    _tickedMinutes = 0;
+    if (_gameFieldDataController) _gameFieldDataController->LastActiveDate = _activeBase;
 }
 
 FieldController::~FieldController() {
@@ -365,6 +370,8 @@ void FieldController::CallOnNewLaunch() {
     if (start == engine::DateTime::MaxValue()) start = now.AddDays(-1);
     TimeController::CallOnNewLaunch(start);
     // The field has had its absence; a later return from pause counts from here.
+    _activeBase = now;
+    _tickedMinutes = 0;
     if (_gameFieldDataController) _gameFieldDataController->LastActiveDate = now;
 }
 
@@ -426,26 +433,32 @@ void FieldController::OnUpdate(float minutes) {
         std::erase_if(b.Generators,
                       [&seen](FieldObjectCell* g) { return std::find(seen.begin(), seen.end(), g) == seen.end(); });
     _tickHold.clear();
-    _gameFieldDataController->LastActiveDate = TimeController::GetCurrentTime();
+    // Active up to the wall time this field has ticked to (no clock read per frame).
+    _tickedMinutes += minutes;
+    _gameFieldDataController->LastActiveDate = _activeBase.AddMinutes(_tickedMinutes);
 }
 
 // ---- collaborators ----
 
-void FieldController::NotifyObjectsStateChanged(FieldObjectCell* /*cell*/) {}
-
-void FieldController::CheckInitialCells() {}
-
-std::string FieldController::CurrentGameModeName() const { return engine::EnumToString(EGameMode::Default); }
-
-bool FieldController::GrantReward(FieldObjectCell* cell) {
-    PlayerDataController* wallet = Wallet();
-    if (!wallet) return false;
-    wallet->ChangeItem(cell->InventoryItem(), cell->Count(), true, ERewardsReason::COLLECT_OBJECT, cell->Id);
-    return true;
+void FieldController::NotifyObjectsStateChanged(FieldObjectCell* cell) {
+    if (GameDataController::HasInstance()) GameDataController::Instance()->OnChangeObjectsState(cell);
 }
 
-bool FieldController::BackpackCanAdd() const { return false; }
+void FieldController::CheckInitialCells() {
+    if (GameDataController::HasInstance()) GameDataController::Instance()->CheckInitialCells();
+}
 
-void FieldController::BackpackAdd(const std::shared_ptr<FieldObjectCell>& /*cell*/) {}
+std::string FieldController::CurrentGameModeName() const { return engine::EnumToString(GameDataController::GameMode()); }
+
+bool FieldController::GrantReward(FieldObjectCell* cell) {
+    int count = cell->Count();
+    return RewardsController::AddReward(cell->InventoryItem(), count, true, ERewardsReason::COLLECT_OBJECT, cell->Id);
+}
+
+bool FieldController::BackpackCanAdd() const { return _backpackDataController && _backpackDataController->CanAddObject(); }
+
+void FieldController::BackpackAdd(const std::shared_ptr<FieldObjectCell>& cell) {
+    if (_backpackDataController) _backpackDataController->AddObject(cell);
+}
 
 }  // namespace game
