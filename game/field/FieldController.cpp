@@ -362,7 +362,13 @@ void FieldController::RemoveBubble(FieldObjectCell* cell) {
 
 // ---- time ----
 
+// A field whose mode was left (a mode switch still fading out) neither ticks nor catches up.
+bool FieldController::PlaysCurrentMode() const {
+    return !GameDataController::HasInstance() || GameDataController::IsCurrentStore(_gameFieldDataController);
+}
+
 void FieldController::CallOnNewLaunch() {
+    if (!PlaysCurrentMode()) return;
     const engine::DateTime lastActiveDate =
         _gameFieldDataController ? _gameFieldDataController->LastActiveDate : engine::DateTime::MaxValue();
     const engine::DateTime now = TimeController::GetCurrentTime();
@@ -386,7 +392,7 @@ void FieldController::CallOnNewLaunch() {
 }
 
 void FieldController::OnUpdate(float minutes) {
-    if (!_gameFieldDataController) return;
+    if (!_gameFieldDataController || !PlaysCurrentMode()) return;
     const auto& cells = _gameFieldDataController->ObjectCells();
 
     _activeBoosterCells.clear();

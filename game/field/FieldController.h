@@ -87,6 +87,7 @@ public:
     const std::vector<FieldObjectCell*>* BoostedGenerators(const FieldObjectCell* booster) const;
 
 private:
+    bool PlaysCurrentMode() const;
     struct StaticState {
         engine::Event<FieldObjectCell*> OnMergeOrUnlockObject;
         engine::Event<FieldObjectCell*> OnObtainObject;

@@ -471,3 +471,23 @@ TEST_F(FieldControllerTest, ResetStopsTheTicks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FieldControllerTest, AFieldWhoseModeWasLeftStopsTicking) {
+    // A mode switch fades out while the old field's rules still listen to the clock.
+    auto& rules = Rules();
+    auto tool = Put("toolbox01", 0, 0);
+    tool->CurrentCap = 0;
+    tool->ReloadingLeftTime = 30.f;
+    game::GameDataController::InitGameDataWithGameMode(game::EGameMode::VoraZadever);
+    game::TimeController::AddMoreDeltaMinutes(1.f);
+    game::TimeController::OnFromPause()();
+    EXPECT_FLOAT_EQ(tool->ReloadingLeftTime, 30.f);
+    game::GameDataController::InitGameDataWithGameMode(game::EGameMode::Default);
+    game::TimeController::AddMoreDeltaMinutes(1.f);
+    EXPECT_FLOAT_EQ(tool->ReloadingLeftTime, 29.f);
+    rules.Reset();
+}
+
+}  // namespace
