@@ -17,6 +17,7 @@ struct LogState {
     int nextId = 1;
     std::atomic<int> consoleLevel{static_cast<int>(LogLevel::Info)};
     std::atomic<bool> consoleEnabled{true};
+    std::atomic<int> hookCount{0};
     std::shared_ptr<spdlog::logger> console;
 };
 
@@ -75,6 +76,7 @@ int Log::AddHook(Hook hook) {
     std::lock_guard lock(s.mutex);
     int id = s.nextId++;
     s.hooks.emplace(id, std::move(hook));
+    s.hookCount = static_cast<int>(s.hooks.size());
     return id;
 }
 
@@ -82,6 +84,14 @@ void Log::RemoveHook(int id) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.hooks.erase(id);
+    s.hookCount = static_cast<int>(s.hooks.size());
+}
+
+bool Log::Wants(LogLevel level) {
+    auto& s = State();
+    if (s.hookCount.load(std::memory_order_relaxed) > 0) return true;
+    return s.consoleEnabled.load(std::memory_order_relaxed) &&
+           static_cast<int>(level) >= s.consoleLevel.load(std::memory_order_relaxed);
 }
 
 void Log::SetConsoleLevel(LogLevel minimum) { State().consoleLevel = static_cast<int>(minimum); }

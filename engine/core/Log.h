@@ -22,11 +22,20 @@ public:
     using Hook = std::function<void(const LogRecord&)>;
 
     template <class... Args>
-    static void Info(std::string_view templ, Args&&... args) { Write(LogLevel::Info, Format(templ, std::forward<Args>(args)...)); }
+    static void Info(std::string_view templ, Args&&... args) {
+        if (Wants(LogLevel::Info)) Write(LogLevel::Info, Format(templ, std::forward<Args>(args)...));
+    }
     template <class... Args>
-    static void Warning(std::string_view templ, Args&&... args) { Write(LogLevel::Warning, Format(templ, std::forward<Args>(args)...)); }
+    static void Warning(std::string_view templ, Args&&... args) {
+        if (Wants(LogLevel::Warning)) Write(LogLevel::Warning, Format(templ, std::forward<Args>(args)...));
+    }
     template <class... Args>
-    static void Error(std::string_view templ, Args&&... args) { Write(LogLevel::Error, Format(templ, std::forward<Args>(args)...)); }
+    static void Error(std::string_view templ, Args&&... args) {
+        if (Wants(LogLevel::Error)) Write(LogLevel::Error, Format(templ, std::forward<Args>(args)...));
+    }
+    // Whether a line of this level reaches anyone (the console or a hook); unwanted lines are not
+    // even formatted.
+    static bool Wants(LogLevel level);
     // An exception caught at a boundary; `context` names where.
     static void Exception(const std::exception& e, std::string_view context = {});
     static void Exception(std::string_view what, std::string_view context = {});
