@@ -12,7 +12,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/EGameMode.h"
@@ -38,7 +37,7 @@ public:
 
     // Set by the builder.
     engine::Ref<engine::Canvas> _canvas;
-    engine::Ref<engine::GraphicRaycaster> _graphicRaycaster;
+    engine::Ref<engine::CanvasGroup> _graphicRaycaster;  // input on the splash: its raycast blocking
     engine::Ref<engine::Image> _backImage;
     engine::Ref<engine::Text> _levelNameText;
     engine::Ref<engine::GameObject> _chapterPanel;
@@ -61,6 +60,7 @@ public:
     bool AllowSkip() const { return _allowSkip; }
     bool ReadyForTap() const { return _readyForTap; }
 
+    using IResourcesScreen::Show;
     virtual void OnStarted();
     virtual void Show(EGameMode gameMode, const LocationItem* locationItem, bool allowSkip, Action invokeCallback,
                       Action finishCallback);

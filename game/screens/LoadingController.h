@@ -39,14 +39,17 @@ public:
     static const std::vector<std::string>& QualityNames();
     static int EffectAmountId();
 
-    // The loading scene: the analytics dispatcher, the application root, the fade and this screen.
+    // The loading scene: the analytics dispatcher, the application root and this screen.
     static void BuildScene(engine::Scene& scene);
+    // Just the screen.
+    static LoadingController* PlaceInScene(engine::Scene& scene);
 
     // Set by the builder.
     std::shared_ptr<GrayScaleMaterial> _grayMaterial;
     std::vector<engine::Ref<engine::Image>> _grayImages;
     engine::Ref<engine::Text> _progressText;
-    AdsConfigs* _adsConfigs = nullptr;
+    engine::Ref<engine::Image> _progressFill;  // the bar under the text
+    std::shared_ptr<AdsConfigs> _adsConfigs;
 
     const std::shared_ptr<GrayScaleMaterial>& GrayScaleMaterialCopy() const { return _grayScaleMaterial; }
     float Progress() const { return _progress; }

@@ -21,6 +21,9 @@ public:
     void Start() override;
     void Update() override;  // counts down by the fixed step
     void LateUpdate() override;
+
+private:
+    float _stepTime = 0;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
-// A label whose localised template takes named parameters: "{0}" in the text of `key` is replaced
-// by parameter "0", and so on. Setting a parameter re-localises the label when asked.
+// A label whose localised template takes named parameters: "{[0]}" in the text of `key` is
+// replaced by parameter "0", and so on. Setting a parameter re-localises the label when asked.
 #include <map>
 #include <string>
 

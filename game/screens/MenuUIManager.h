@@ -59,7 +59,7 @@ public:
 private:
     void OnPlayClick();
     void OnStartEvent();
-    void CheckFirstGame();
+    static void CheckFirstGame();
     static engine::Routine StartGameRoutine(EGameMode gameMode, bool forceShowLocation, bool logStart);
     static inline engine::StaticValue<bool> _launched{false};
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The advertising facade. The process-wide flags others read, the facade's existence and the
-// banner check; the facade's units and results arrive with the advertising layer.
+// The advertising facade. Only the process-wide flag that others read exists so far; the facade's
+// units and results arrive with the advertising layer.
 #include "engine/core/Event.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StaticValue.h"
@@ -18,26 +18,10 @@ public:
     static engine::Event<EAdsType>& onAdOpening() { return Statics().onAdOpening; }
     static engine::Event<EAdsType>& onAdClosed() { return Statics().onAdClosed; }
 
-    // The facade, made by AdsConfigs::Initialize over the mediation adapter: starts the adapter and
-    // checks the banner.
-    static bool HasInstance() { return Statics().exists; }
-    static void Create(bool debug);
-    static bool IsDebug() { return Statics().debug; }
-
-    // No banner is ever wanted here: false without a facade; with one, logs, hides the banner when
-    // `canShowHide` and answers false.
-    static bool CheckShowAdsBanner(bool canShowHide);
-    static bool IsShowBanner() { return Statics().isShowBanner; }
-    static bool IsHideBanner() { return Statics().isHideBanner; }
-
 private:
     struct StaticState {
         engine::Event<EAdsType> onAdOpening;
         engine::Event<EAdsType> onAdClosed;
-        bool exists = false;
-        bool debug = false;
-        bool isShowBanner = false;
-        bool isHideBanner = false;
     };
     static StaticState& Statics() { return engine::Runtime::Current().Singletons().Get<StaticState>(); }
     static inline engine::StaticValue<bool> _isShowVideoAd{false};
