@@ -23,7 +23,7 @@ namespace {
 // Layout, in 1080x1920 reference units.
 constexpr int kSortOrder = 800;
 constexpr engine::Color kBack{0.16f, 0.20f, 0.36f, 1};
-constexpr engine::Color kRays{1.0f, 0.86f, 0.52f, 0.16f};
+constexpr engine::Color kRays{1.0f, 0.86f, 0.52f, 0.08f};
 constexpr engine::Color kTitleColor{1.0f, 0.95f, 0.82f, 1};
 constexpr engine::Color kChapterTag{0.98f, 0.70f, 0.30f, 1};
 constexpr engine::Color kChapterText{0.30f, 0.17f, 0.08f, 1};

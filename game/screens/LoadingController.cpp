@@ -75,7 +75,6 @@ void LoadingController::OnCreated() {
         for (auto& image : _grayImages) _grayScaleMaterial->Attach(image.get());
     }
     // The services the menu needs, in this order.
-    engine::Log::SetConsoleEnabled(true);
     AnalyticsController::Initialize();
     ApplicationController::InitializeFirebase();
     InitializeDebug();
@@ -183,15 +182,15 @@ LoadingController* LoadingController::PlaceInScene(engine::Scene& scene) {
     sky->color = kSky;
     gray.emplace_back(sky);
     gray.emplace_back(ScreenBuild::Picture("Sun", root, {1, 1}, {-200, -260}, {220, 220}, "circle", kSun));
+    gray.emplace_back(ScreenBuild::Picture("HillLeft", root, {0, 0}, {250, 700}, {900, 900}, "circle", kHill));
+    gray.emplace_back(ScreenBuild::Picture("HillRight", root, {1, 0}, {-230, 640}, {820, 820}, "circle", kHill));
+
     auto* meadow = ScreenBuild::Box("Meadow", root, {0.5f, 0}, {0, 420}, {1080, 840});
     meadow->SetLayout({0, 0}, {1, 0}, {0, 420}, {0, 840});
     auto* meadowImage = meadow->gameObject()->AddComponent<engine::Image>();
     meadowImage->color = kMeadow;
     meadowImage->raycastTarget = false;
     gray.emplace_back(meadowImage);
-    gray.emplace_back(ScreenBuild::Picture("HillLeft", root, {0, 0}, {160, 860}, {760, 380}, "circle", kHill));
-    gray.emplace_back(ScreenBuild::Picture("HillRight", root, {1, 0}, {-140, 820}, {820, 360}, "circle", kHill));
-
     auto* logo = ScreenBuild::Box("Logo", root, {0.5f, 1}, {0, kLogoY}, kLogoSize);
     auto* rim = logo->gameObject()->AddComponent<engine::Image>();
     rim->sprite = "rounded";
@@ -201,7 +200,7 @@ LoadingController* LoadingController::PlaceInScene(engine::Scene& scene) {
     auto* plate = ScreenBuild::Picture("Plate", logo->gameObject(), {0.5f, 0.5f}, {0, 0},
                                        {kLogoSize.x - 36, kLogoSize.y - 36}, "rounded", kLogoPlate);
     gray.emplace_back(plate);
-    ScreenBuild::Label(plate->gameObject(), "Brindlemoor", 118, kTitleColor);
+    ScreenBuild::Label(plate->gameObject(), "Brindlemoor", 104, kTitleColor);
 
     // Three merge tiles under the logo.
     auto* tiles = ScreenBuild::Box("Tiles", root, {0.5f, 0.5f}, {0, kTilesY}, {720, 240});
