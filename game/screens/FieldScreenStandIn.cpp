@@ -9,7 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/script/ScriptCommands.h"
 #include "game/config/GameConfig.h"
-#include "game/core/AppEventsController.h"
+#include "game/core/ApplicationController.h"
 #include "game/core/TimeController.h"
 #include "game/field/FieldController.h"
 #include "game/field/GameDataController.h"
@@ -47,7 +47,7 @@ engine::ScriptResult NoField() {
 
 FieldScreenStandIn* FieldScreenStandIn::Instance() { return TheSlot().instance.get(); }
 
-engine::Routine FieldScreenStandIn::StartGame(EGameMode gameMode, engine::Scene* scene) {
+engine::Routine FieldScreenStandIn::StartGame(EGameMode gameMode) {
     auto* config = GameConfig::Instance();
     if (!config) {
         engine::Log::Error("FieldScreenStandIn -> StartGame -> no game configuration");
@@ -57,8 +57,22 @@ engine::Routine FieldScreenStandIn::StartGame(EGameMode gameMode, engine::Scene*
     auto load = config->LoadConfig(gameMode);
     auto w = engine::Wait(load);
     co_await w;
-    if (!scene) co_return;
-    OpenNow(gameMode, *scene);
+    GameDataController::InitGameDataWithGameMode(gameMode);
+    auto* app = ApplicationController::Instance();
+    if (!app) {
+        engine::Log::Error("FieldScreenStandIn -> StartGame -> no application root");
+        co_return;
+    }
+    app->InitializeBeforeGame();
+    app->OpenGameScreen(false, true);
+}
+
+void FieldScreenStandIn::BuildScene(engine::Scene& scene) {
+    if (!GameDataController::HasInstance()) {
+        engine::Log::Error("FieldScreenStandIn -> BuildScene -> no game mode is set up");
+        return;
+    }
+    engine::GameObject::CreateInScene("FieldScreen", scene)->AddComponent<FieldScreenStandIn>();
 }
 
 FieldScreenStandIn* FieldScreenStandIn::OpenNow(EGameMode gameMode, engine::Scene& scene) {
@@ -90,12 +104,6 @@ void FieldScreenStandIn::Build() {
         return;
     }
     _fieldController = std::make_unique<FieldController>(store, backpack, bundle);
-}
-
-void FieldScreenStandIn::Start() {
-    if (!_fieldController) return;
-    // What the game screen does once the field is set up: the level starts and the game is on.
-    AppEventsController::LogAction(EAppEvent::GameEnable);
 }
 
 bool FieldScreenStandIn::TapCell(int column, int row, std::string& what) {

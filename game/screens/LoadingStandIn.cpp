@@ -46,7 +46,7 @@ engine::Routine LoadingStandIn::Stages() {
     if (auto* app = ApplicationController::Instance()) app->InitAfterFRC();
     AnalyticsController::TrackTechnicalStep(ETechnicalStep::loading_scene, EAnalyticsFlags::AppMetrica);
     // Until the menu exists, the game starts straight away in the default mode.
-    co_await FieldScreenStandIn::StartGame(EGameMode::Default, gameObject()->scene());
+    co_await FieldScreenStandIn::StartGame(EGameMode::Default);
 }
 
 }  // namespace game
