@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenshotCommand.h"
 #include "engine/script/ScriptCommands.h"
+#include "engine/ui/TapScriptCommand.h"
 #include "game/config/GameConfig.h"
 #include "game/core/GameScenes.h"
 #include "game/field/FieldStateDump.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         engine::InstallTextMeasurer(runtime);
         engine::InstallSpriteSizes(runtime);
         engine::ScreenshotCommand::Register(engine::ScriptCommands::Of(runtime));
+        engine::TapScriptCommand::Register(engine::ScriptCommands::Of(runtime));
         engine::AudioSystem::Instance().Start();
         game::RegisterGameScenes(runtime.Scenes());
         game::GameConfig::RegisterStateDump(runtime);

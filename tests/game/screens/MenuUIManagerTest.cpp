@@ -1,0 +1,77 @@
+// The title menu: its first frame, the way into a game and its guard against a second start.
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneManager.h"
+#include "engine/render/Renderer.h"
+#include "game/core/AppEventsController.h"
+#include "game/core/GameStateController.h"
+#include "game/core/PrefsManager.h"
+#include "game/field/GameDataController.h"
+#include "game/rewards/TutorialData.h"
+#include "game/screens/MenuUIManager.h"
+#include "game/screens/UIGDPRScreen.h"
+#include "support/TestRuntime.h"
+#include "support/UiDriver.h"
+
+namespace {
+
+using game::MenuUIManager;
+
+class MenuUIManagerTest : public testing_support::RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        engine::InstallTextMeasurer(rt->runtime());
+        engine::InstallSpriteSizes(rt->runtime());
+        game::GameStateController::Instance()->Initialize();
+        rt->runtime().Scenes().RegisterScene("L1_Menu", &MenuUIManager::BuildScene);
+        ui = std::make_unique<testing_support::UiDriver>(*rt);
+    }
+    void OpenMenu() { ASSERT_NE(rt->runtime().Scenes().LoadScene("L1_Menu"), nullptr); }
+    int Starts() { return rt->logs().Count("MenuUIManager -> start game"); }
+    std::unique_ptr<testing_support::UiDriver> ui;
+};
+
+TEST_F(MenuUIManagerTest, AFirstLaunchGoesStraightIntoTheDefaultGame) {
+    OpenMenu();
+    EXPECT_TRUE(game::PrefsManager::GetBool(game::EPrefsKey::fl, false));
+    ui->Frames(1);
+    EXPECT_TRUE(MenuUIManager::Launched());
+    EXPECT_EQ(Starts(), 1);
+    EXPECT_TRUE(rt->RunUntil([] { return game::GameDataController::HasInstance(); }, 600));
+    EXPECT_EQ(game::GameDataController::GameMode(), game::EGameMode::Default);
+    EXPECT_TRUE(rt->RunUntil([] { return !MenuUIManager::IsStarting(); }, 600));
+}
+
+TEST_F(MenuUIManagerTest, ALaterLaunchWaitsForThePlayButtonAndTheButtonsSlideIn) {
+    game::TutorialData::FinishTutorialStep(game::ETutorialStep::S1_Anna);
+    OpenMenu();
+    EXPECT_TRUE(game::GameStateController::Instance()->InMenu.Value());
+    ui->Frames(1);
+    const float startY = ui->ScreenCenter("MenuCanvas/StartPanel/PlayButton").y;
+    rt->RunFor(1.1);
+    EXPECT_LT(ui->ScreenCenter("MenuCanvas/StartPanel/PlayButton").y, startY - 100);  // came up from below
+    EXPECT_EQ(Starts(), 0);
+    EXPECT_TRUE(ui->Tap("MenuCanvas/StartPanel/PlayButton"));
+    EXPECT_EQ(Starts(), 1);
+    EXPECT_TRUE(rt->RunUntil([] { return game::GameDataController::HasInstance(); }, 600));
+}
+
+TEST_F(MenuUIManagerTest, ASecondStartWhileOneRunsIsIgnored) {
+    game::TutorialData::FinishTutorialStep(game::ETutorialStep::S1_Anna);
+    OpenMenu();
+    ui->Frames(1);
+    MenuUIManager::StartGame(false);
+    MenuUIManager::StartGame(false);
+    MenuUIManager::StartEventGame(game::EGameMode::VoraZadever, false);
+    EXPECT_EQ(Starts(), 1);
+    EXPECT_TRUE(rt->logs().Contains("MenuUIManager -> StartGame -> a start is already running"));
+    EXPECT_TRUE(rt->RunUntil([] { return !MenuUIManager::IsStarting(); }, 600));
+    EXPECT_EQ(game::GameDataController::GameMode(), game::EGameMode::Default);
+    // Once it is through, the next start goes ahead.
+    MenuUIManager::StartEventGame(game::EGameMode::VoraZadever, false);
+    EXPECT_TRUE(rt->RunUntil([] { return !MenuUIManager::IsStarting(); }, 600));
+    EXPECT_EQ(game::GameDataController::GameMode(), game::EGameMode::VoraZadever);
+}
+
+}  // namespace
