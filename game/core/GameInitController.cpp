@@ -13,17 +13,9 @@
 #include "game/online/AnalyticsController.h"
 #include "game/screens/FadeScreenController.h"
 #include "game/screens/GameScreenManager.h"
+#include "game/screens/LevelStartInfoUI.h"
 
 namespace game {
-
-namespace {
-struct LevelStartInfoSlot {
-    GameInitController::LevelStartInfo info;
-};
-LevelStartInfoSlot& InfoSlot() { return engine::Runtime::Current().Singletons().Get<LevelStartInfoSlot>(); }
-}  // namespace
-
-void GameInitController::SetLevelStartInfo(LevelStartInfo info) { InfoSlot().info = std::move(info); }
 
 void GameInitController::OnWake() {
     IsLoading = false;
@@ -91,7 +83,7 @@ void GameInitController::OnLoadedGame() {
         screens->Initialize();
     else
         engine::Log::Warning("GameInitController -> OnLoadedGame -> no GameScreenManager");
-    if (auto& allowSkip = InfoSlot().info.SetAllowSkip) allowSkip();
+    if (auto* splash = LevelStartInfoUI::Instance()) splash->SetAllowSkip();
 }
 
 void GameInitController::LoadLocation(const std::shared_ptr<LocationItem>& locationItem, Action callback) {
@@ -185,7 +177,8 @@ void GameInitController::OnDisable() {
 void GameInitController::ShowLocationStartInfo(EGameMode gameMode, LocationItem* locationItem, Action invokeCallback,
                                                Action finishCallback) {
     engine::Log::Info("GameInitController -> ShowLocationStartInfo");
-    if (auto& show = InfoSlot().info.Show) show(gameMode, locationItem, false, std::move(invokeCallback), std::move(finishCallback));
+    if (auto* splash = LevelStartInfoUI::Instance())
+        splash->Show(gameMode, locationItem, false, std::move(invokeCallback), std::move(finishCallback));
     if (auto* fade = FadeScreenController::Instance()) fade->StopFade();
 }
 
