@@ -13,9 +13,17 @@
 #include "game/online/AnalyticsController.h"
 #include "game/screens/FadeScreenController.h"
 #include "game/screens/GameScreenManager.h"
-#include "game/screens/LevelStartInfoUI.h"
 
 namespace game {
+
+namespace {
+struct LevelStartInfoSlot {
+    GameInitController::LevelStartInfo info;
+};
+LevelStartInfoSlot& InfoSlot() { return engine::Runtime::Current().Singletons().Get<LevelStartInfoSlot>(); }
+}  // namespace
+
+void GameInitController::SetLevelStartInfo(LevelStartInfo info) { InfoSlot().info = std::move(info); }
 
 void GameInitController::OnWake() {
     IsLoading = false;
@@ -83,7 +91,7 @@ void GameInitController::OnLoadedGame() {
         screens->Initialize();
     else
         engine::Log::Warning("GameInitController -> OnLoadedGame -> no GameScreenManager");
-    if (auto* splash = LevelStartInfoUI::Instance()) splash->SetAllowSkip();
+    if (auto& allowSkip = InfoSlot().info.SetAllowSkip) allowSkip();
 }
 
 void GameInitController::LoadLocation(const std::shared_ptr<LocationItem>& locationItem, Action callback) {
@@ -177,8 +185,7 @@ void GameInitController::OnDisable() {
 void GameInitController::ShowLocationStartInfo(EGameMode gameMode, LocationItem* locationItem, Action invokeCallback,
                                                Action finishCallback) {
     engine::Log::Info("GameInitController -> ShowLocationStartInfo");
-    if (auto* splash = LevelStartInfoUI::Instance())
-        splash->Show(gameMode, locationItem, false, std::move(invokeCallback), std::move(finishCallback));
+    if (auto& show = InfoSlot().info.Show) show(gameMode, locationItem, false, std::move(invokeCallback), std::move(finishCallback));
     if (auto* fade = FadeScreenController::Instance()) fade->StopFade();
 }
 

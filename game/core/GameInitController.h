@@ -26,6 +26,13 @@ public:
         engine::RoutineHandle routine;
     };
 
+    // The level-start screen as this loader drives it; set by the screen (empty: nothing shown).
+    struct LevelStartInfo {
+        std::function<void(EGameMode, LocationItem*, bool allowSkip, Action invokeCallback, Action finishCallback)> Show;
+        std::function<void()> SetAllowSkip;
+    };
+    static void SetLevelStartInfo(LevelStartInfo info);
+
     bool IsLoading = false;
 
     void OnWake() override;

@@ -11,12 +11,8 @@
 #include "game/core/GameInitController.h"
 #include "game/locations/LocationScreenManager.h"
 #include "game/screens/FieldScreenStandIn.h"
-#include "engine/ui/Image.h"
-#include "game/screens/FadeScreenController.h"
 #include "game/screens/GameScreenManager.h"
-#include "game/screens/LevelStartInfoUI.h"
 #include "game/screens/LoadingStandIn.h"
-#include "game/screens/ScreenBuild.h"
 
 namespace game {
 
@@ -36,24 +32,6 @@ void BuildContent(engine::Scene& scene) {
         if (content) content(scene);
 }
 
-// Above every screen of every scene.
-constexpr int kFadeSortOrder = 30000;
-
-// The one whole-screen fade; it keeps itself across loads from here on.
-void PlaceFade(engine::Scene& scene) {
-    if (FadeScreenController::Instance()) return;
-    engine::GameObject* root = ScreenBuild::CanvasRoot("FadeScreen", scene, kFadeSortOrder);
-    auto* image = ScreenBuild::Stretch("Image", root)->gameObject()->AddComponent<engine::Image>();
-    image->color = engine::Color(0, 0, 0, 0);
-    image->raycastTarget = false;
-    auto* fade = root->AddComponent<FadeScreenController>();
-    fade->_canvas = engine::Ref<engine::Canvas>(root->GetComponent<engine::Canvas>());
-    fade->_fadeImage = engine::Ref<engine::Image>(image);
-    fade->_color = engine::Color(0, 0, 0, 1);
-    root->GetComponent<engine::Canvas>()->set_enabled(false);
-    root->SetActive(true);
-}
-
 }  // namespace
 
 void AddSceneContent(const std::string& sceneName, SceneContent content) {
@@ -61,7 +39,6 @@ void AddSceneContent(const std::string& sceneName, SceneContent content) {
 }
 
 void BuildLoadingScene(engine::Scene& scene) {
-    PlaceFade(scene);
     LoadingStandIn::BuildScene(scene);
     BuildContent(scene);
 }
@@ -70,7 +47,6 @@ void BuildMenuScene(engine::Scene& scene) { BuildContent(scene); }
 
 void BuildGameScene(engine::Scene& scene) {
     engine::GameObject::CreateInScene("GameScreenManager", scene)->AddComponent<GameScreenManager>();
-    LevelStartInfoUI::PlaceInScene(scene);
     BuildContent(scene);
     // Last, so its first frame finds the shell's screens in place.
     engine::GameObject::CreateInScene("GameInitController", scene)->AddComponent<GameInitController>();

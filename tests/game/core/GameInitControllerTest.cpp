@@ -8,13 +8,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Renderer.h"
 #include "game/core/AppEventsController.h"
 #include "game/core/GameInitController.h"
 #include "game/locations/LocationItem.h"
 #include "game/locations/LocationScreenManager.h"
 #include "game/screens/GameScreenManager.h"
-#include "game/screens/LevelStartInfoUI.h"
 #include "support/TestRuntime.h"
 
 using game::GameInitController;
@@ -153,18 +151,18 @@ public:
 };
 
 TEST_F(GameInitControllerTest, InitializeRunsOnceAtATimeAndShowsTheLevelStart) {
-    engine::InstallTextMeasurer(rt->runtime());
-    engine::InstallSpriteSizes(rt->runtime());
-    game::LevelStartInfoUI::PlaceInScene(*rt->runtime().Scenes().GetActiveScene());
+    std::vector<std::string> shown;
+    GameInitController::SetLevelStartInfo({[&](game::EGameMode mode, game::LocationItem*, bool allowSkip, auto, auto) {
+                                               shown.push_back(std::string(engine::EnumToString(mode)) +
+                                                               (allowSkip ? " skip" : " hold"));
+                                           },
+                                           [&] { shown.push_back("allow skip"); }});
     auto* loader = engine::GameObject::Create("GameInitController")->AddComponent<HeldLoader>();
     rt->Frames(1);  // its first frame starts the sequence
     loader->Initialize(false, true);
     EXPECT_EQ(loader->sequences, 1);
     EXPECT_EQ(rt->logs().Count("GameInitCont roller -> Initialize"), 1);
-    auto* splash = game::LevelStartInfoUI::Instance();
-    ASSERT_NE(splash, nullptr);
-    EXPECT_TRUE(splash->gameObject()->activeInHierarchy());
-    EXPECT_FALSE(splash->AllowSkip());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Default hold"}));
     EXPECT_TRUE(loader->IsLoading);
     loader->held();
     EXPECT_FALSE(loader->IsLoading);
@@ -172,7 +170,7 @@ TEST_F(GameInitControllerTest, InitializeRunsOnceAtATimeAndShowsTheLevelStart) {
     EXPECT_EQ(loader->sequences, 2);
 
     loader->OnLoadedGame();
-    EXPECT_TRUE(game::LevelStartInfoUI::Instance()->AllowSkip());
+    EXPECT_EQ(shown.back(), "allow skip");
 }
 
 }  // namespace
