@@ -12,7 +12,8 @@
 #include "game/locations/LocationScreenManager.h"
 #include "game/screens/FieldScreenStandIn.h"
 #include "game/screens/GameScreenManager.h"
-#include "game/screens/LoadingStandIn.h"
+#include "game/screens/LaunchScreens.h"
+#include "game/screens/LoadingController.h"
 
 namespace game {
 
@@ -39,7 +40,7 @@ void AddSceneContent(const std::string& sceneName, SceneContent content) {
 }
 
 void BuildLoadingScene(engine::Scene& scene) {
-    LoadingStandIn::BuildScene(scene);
+    LoadingController::BuildScene(scene);
     BuildContent(scene);
 }
 
@@ -65,6 +66,7 @@ void BuildGameplayScene(engine::Scene& scene) {
 void BuildEmptyScene(engine::Scene& scene) { BuildContent(scene); }
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
+    LaunchScreens::Register();
     const std::pair<const char*, engine::SceneManager::Builder> table[] = {
         {GameConstants::LoadingScene, &BuildLoadingScene},   {GameConstants::MenuScene, &BuildMenuScene},
         {GameConstants::GameScene, &BuildGameScene},         {GameConstants::LocationScene, &BuildLocationScene},

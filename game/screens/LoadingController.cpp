@@ -12,7 +12,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/config/RemoteConfigController.h"
 #include "game/core/ApplicationController.h"
-#include "game/dev/DebugProperties.h"
+#include "game/core/AppDataManager.h"
+#include "game/core/ApplicationController.h"
+#include "game/shop/AdsConfigs.h"
+#include "game/screens/FadeScreenController.h"
 #include "game/online/AnalyticsController.h"
 #include "game/online/AnalyticsManager.h"
 #include "game/online/FirebaseController.h"
@@ -43,17 +46,24 @@ constexpr float kTilesY = 80;
 constexpr engine::Vector2 kBarSize{760, 64};
 constexpr float kBarY = 300;
 constexpr int kSortOrder = 0;
+constexpr int kFadeSortOrder = 1000;
+constexpr engine::Color kFadeColor{0.08f, 0.07f, 0.12f, 1};
 
-// The screen's quality choice asks the application root's data whether this is a weak device.
-bool IsWeakDevice() {
-    // A developer switch forces it; every desktop GPU here takes ETC2 RGBA8.
-    return DebugProperties::ForceWeakDevice().Value();
+// The whole-screen fade; it stays for the life of the application.
+void PlaceFade(engine::Scene& scene) {
+    if (FadeScreenController::Instance()) return;
+    engine::GameObject* root = ScreenBuild::CanvasRoot("FadeScreen", scene, kFadeSortOrder);
+    auto* image = ScreenBuild::Stretch("Image", root)->gameObject()->AddComponent<engine::Image>();
+    image->color = engine::Color(kFadeColor.r, kFadeColor.g, kFadeColor.b, 0);
+    auto* canvas = root->GetComponent<engine::Canvas>();
+    canvas->set_enabled(false);
+    auto* fade = root->AddComponent<FadeScreenController>();
+    fade->_canvas = canvas;
+    fade->_fadeImage = image;
+    fade->_color = kFadeColor;
+    root->SetActive(true);
 }
 
-// The application root's developer tools and its open-game report come with the root's own work.
-void InitializeDebug() {}
-void LogOpenGame() {}
-void InitializeAds(const std::shared_ptr<AdsConfigs>&) {}
 
 }  // namespace
 
@@ -77,21 +87,21 @@ void LoadingController::OnCreated() {
     // The services the menu needs, in this order.
     AnalyticsController::Initialize();
     ApplicationController::InitializeFirebase();
-    InitializeDebug();
+    ApplicationController::InitializeDebug();
     auto& started = ApplovinAdsManager::OnInitialized();
     // Remove, then add: a second loading screen must not add a second handler.
     started.Remove(&kMediationToken);
     started.Add(&kMediationToken, [] {
         if (auto* analytics = AnalyticsManager::Instance()) analytics->Initialize();
-        LogOpenGame();
+        ApplicationController::LogOpenGame();
     });
-    InitializeAds(_adsConfigs);
+    if (_adsConfigs) _adsConfigs->Initialize();
     SetProgress(0);
 }
 
 void LoadingController::CheckQuality() {
     engine::Log::Info("LoadingController -> CheckQuality");
-    const bool weak = IsWeakDevice();
+    const bool weak = AppDataManager::IsWeakDevice();
     engine::Application::set_targetFrameRate(weak ? 30 : 60);
     const std::string qualityName = weak ? "Low" : "Simple";
     const auto& names = QualityNames();
@@ -175,7 +185,7 @@ engine::Routine LoadingController::OnStarted() {
 
 void LoadingController::OnDestroy() { _grayScaleMaterial.reset(); }
 
-LoadingController* LoadingController::PlaceInScene(engine::Scene& scene) {
+LoadingController* LoadingController::PlaceInScene(engine::Scene& scene, std::shared_ptr<AdsConfigs> adsConfigs) {
     engine::GameObject* root = ScreenBuild::CanvasRoot("LoadingScreen", scene, kSortOrder);
     std::vector<engine::Ref<engine::Image>> gray;
     auto* sky = ScreenBuild::Stretch("Background", root)->gameObject()->AddComponent<engine::Image>();
@@ -228,6 +238,7 @@ LoadingController* LoadingController::PlaceInScene(engine::Scene& scene) {
     screen->_grayImages = std::move(gray);
     screen->_progressText = text;
     screen->_progressFill = fill;
+    screen->_adsConfigs = std::move(adsConfigs);
     root->SetActive(true);
     return screen;
 }
@@ -235,8 +246,14 @@ LoadingController* LoadingController::PlaceInScene(engine::Scene& scene) {
 void LoadingController::BuildScene(engine::Scene& scene) {
     // The dispatcher first, so the root's first events find it and wait in its queue.
     AnalyticsManager::PlaceInScene(scene);
-    engine::GameObject::CreateInScene("ApplicationController", scene)->AddComponent<ApplicationController>();
-    PlaceInScene(scene);
+    // The root takes the advertising configuration before it wakes; the screen shares it.
+    auto ads = std::make_shared<AdsConfigs>();
+    auto* rootObject = engine::GameObject::CreateInScene("ApplicationController", scene);
+    rootObject->SetActive(false);
+    rootObject->AddComponent<ApplicationController>()->_adsConfigs = ads;
+    rootObject->SetActive(true);
+    PlaceFade(scene);
+    PlaceInScene(scene, ads);
 }
 
 }  // namespace game

@@ -39,10 +39,11 @@ public:
     static const std::vector<std::string>& QualityNames();
     static int EffectAmountId();
 
-    // The loading scene: the analytics dispatcher, the application root and this screen.
+    // The loading scene: the analytics dispatcher, the application root, the whole-screen fade and
+    // this screen.
     static void BuildScene(engine::Scene& scene);
     // Just the screen.
-    static LoadingController* PlaceInScene(engine::Scene& scene);
+    static LoadingController* PlaceInScene(engine::Scene& scene, std::shared_ptr<AdsConfigs> adsConfigs = nullptr);
 
     // Set by the builder.
     std::shared_ptr<GrayScaleMaterial> _grayMaterial;

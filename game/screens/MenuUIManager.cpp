@@ -8,6 +8,7 @@
 #include "game/config/GameConfig.h"
 #include "game/core/AppEventsController.h"
 #include "game/core/ApplicationController.h"
+#include "game/core/CrossSceneController.h"
 #include "game/core/GameStateController.h"
 #include "game/core/LocalizationManager.h"
 #include "game/core/PrefsManager.h"
@@ -53,14 +54,6 @@ struct StartingGuard {
     StartingGuard& operator=(const StartingGuard&) = delete;
 };
 
-bool HeldFade() { return false; }
-
-// The application root opens the game shell behind a held fade.
-void OpenGameScreen(bool forceShowLocation, bool manualFadeout) {
-    (void)forceShowLocation;
-    (void)manualFadeout;
-}
-
 }  // namespace
 
 bool MenuUIManager::IsStarting() { return Starting().starting; }
@@ -90,7 +83,7 @@ void MenuUIManager::OnAfterShow() {
     AppEventsController::LogAction(EAppEvent::Menu_Enable);
     set_ScreenState(EScreenState::OPEN);
     // Back from the game with the fade still held: lift it.
-    if (HeldFade())
+    if (CrossSceneController::ManualFadeout())
         if (auto* fade = FadeScreenController::Instance()) fade->FadeOut(FadeOutTime, 0, nullptr);
 }
 
@@ -197,8 +190,13 @@ engine::Routine MenuUIManager::StartGameRoutine(EGameMode gameMode, bool forceSh
         engine::Log::Error("MenuUIManager -> StartGame -> no game state for '{0}'", engine::EnumToString(gameMode));
         co_return;
     }
-    if (auto* app = ApplicationController::Instance()) app->InitializeBeforeGame();
-    OpenGameScreen(forceShowLocation, true);
+    auto* app = ApplicationController::Instance();
+    if (!app) {
+        engine::Log::Error("MenuUIManager -> StartGame -> no application root to open the game");
+        co_return;
+    }
+    app->InitializeBeforeGame();
+    app->OpenGameScreen(forceShowLocation, true);
 }
 
 void MenuUIManager::BuildScene(engine::Scene& scene) {

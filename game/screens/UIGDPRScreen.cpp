@@ -8,10 +8,6 @@
 
 namespace game {
 
-namespace {
-bool ShouldShowGDPR() { return false; }
-const char* ConsentDialogStateName() { return "Unknown"; }
-}  // namespace
 
 bool UIGDPRScreen::CheckGdprAccept() {
     if (PrefsManager::GetBool(EPrefsKey::gdpr_accept, false)) return true;
@@ -25,9 +21,9 @@ bool UIGDPRScreen::NeedGdprAccept() {
     const bool accepted = CheckGdprAccept();
     if (ApplicationController::DevUser())
         engine::Log::Info("UIGDPRScreen accepted-{0} applovin-{1} consent-{2}", accepted,
-                          ShouldShowGDPR(),
-                          ConsentDialogStateName());
-    return !accepted && ShouldShowGDPR();
+                          ApplovinAdsManager::ShouldShowGDPR(),
+                          engine::EnumToString(ApplovinAdsManager::ConsentDialogState()));
+    return !accepted && ApplovinAdsManager::ShouldShowGDPR();
 }
 
 void UIGDPRScreen::Show(Callback callback) {
@@ -43,6 +39,7 @@ void UIGDPRScreen::Close(bool accepted) {
     if (!s.shown) return;
     if (accepted && !PrefsManager::GetBool(EPrefsKey::gdpr_accept, false)) {
         PrefsManager::SetBool(EPrefsKey::gdpr_accept, true, false, true);
+        ApplovinAdsManager::SetHaveConsent();
     }
     s.shown = false;
     Callback callback = std::move(s.pending);

@@ -1,6 +1,7 @@
 #include "game/shop/AdsController.h"
 
 #include "engine/core/Log.h"
+#include "game/shop/ApplovinAdsManager.h"
 
 namespace game {
 
@@ -9,6 +10,9 @@ void AdsController::CreateInstance(bool debug) {
     if (s.created) return;
     s.created = true;
     s.debug = debug;
+    // The facade starts the mediation adapter it sits on, then checks the banner.
+    ApplovinAdsManager::Initialize();
+    CheckShowAdsBanner(true);
 }
 
 bool AdsController::CheckShowAdsBanner(bool canShowHide) {
