@@ -8,8 +8,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/script/ScriptCommands.h"
-#include "game/config/GameConfig.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/TimeController.h"
 #include "game/field/FieldController.h"
 #include "game/field/GameDataController.h"
