@@ -10,6 +10,7 @@
 #include "game/core/GameScenes.h"
 #include "game/field/FieldStateDump.h"
 #include "game/screens/FieldScreenStandIn.h"
+#include "platform/device/LinkOpener.h"
 #if BRINDLEMOOR_DEV_TOOLS
 #include "game/dev/DevDemo.h"
 #endif
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
         engine::ScreenshotCommand::Register(engine::ScriptCommands::Of(runtime));
         engine::TapScriptCommand::Register(engine::ScriptCommands::Of(runtime));
         engine::AudioSystem::Instance().Start();
+        // Links go to the desktop only from a windowed game; headless runs keep recording them.
+        if (!runtime.Options().headless) platform::LinkOpener::Install(std::make_unique<platform::DesktopLinkOpener>());
         game::RegisterGameScenes(runtime.Scenes());
         game::GameConfig::RegisterStateDump(runtime);
         game::FieldStateDump::Register(runtime);

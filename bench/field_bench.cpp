@@ -10,6 +10,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "game/core/TimeController.h"
+#include "game/field/FieldController.h"
 #include "game/field/FieldObjectCell.h"
 #include "game/field/GameFieldDataController.h"
 #include "game/field/GameFieldSaveModel.h"
@@ -95,6 +97,46 @@ void BM_FieldOfflineCatchUp(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FieldOfflineCatchUp)->Arg(1)->Arg(30 * 24 * 60)->Unit(benchmark::kMicrosecond);
+
+// The same full field ticked through the rules object: booster neighbourhoods included.
+void BM_FieldControllerTick(benchmark::State& state) {
+    engine::Runtime rt(Options());
+    BusyField field(1e9f);
+    field.store.LastActiveDate = game::TimeController::GetCurrentTime();
+    game::FieldController rules(&field.store, nullptr, field.bundle.get());
+    rules.OnUpdate(1.f / 3600.f);  // the first tick lists the boosters' neighbours
+    const long warm = g_allocations.load();
+    for (int i = 0; i < 1000; ++i) rules.OnUpdate(1.f / 3600.f);
+    state.counters["allocs_in_1000_ticks"] = static_cast<double>(g_allocations.load() - warm);
+    const long before = g_allocations.load();
+    for (auto _ : state) rules.OnUpdate(1.f / 3600.f);
+    state.counters["allocs_per_tick"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    rules.Reset();
+}
+BENCHMARK(BM_FieldControllerTick)->Unit(benchmark::kMicrosecond);
+
+// The rules object's catch-up after `range(0)` minutes away, on a fresh busy field each time.
+void BM_FieldControllerCatchUp(benchmark::State& state) {
+    engine::Runtime rt(Options());
+    const double minutes = static_cast<double>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto field = std::make_unique<BusyField>(30.f);
+        field->store.LastActiveDate = game::TimeController::GetCurrentTime();
+        auto rules = std::make_unique<game::FieldController>(&field->store, nullptr, field->bundle.get());
+        rules->OnUpdate(0.f);  // a field already in play: its boosters' neighbours are listed
+        field->store.LastActiveDate = game::TimeController::GetCurrentTime().AddMinutes(-minutes);
+        state.ResumeTiming();
+        rules->CallOnNewLaunch();
+        state.PauseTiming();
+        rules->Reset();
+        rules.reset();
+        field.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FieldControllerCatchUp)->Arg(1)->Arg(30 * 24 * 60)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

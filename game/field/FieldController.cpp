@@ -1,6 +1,7 @@
 #include "game/field/FieldController.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <span>
 
 #include "engine/core/Log.h"
@@ -13,9 +14,12 @@
 #include "game/core/PlayerDataController.h"
 #include "game/core/PrefsManager.h"
 #include "game/core/TimeController.h"
+#include "game/field/BackpackDataController.h"
 #include "game/field/FieldObjectCell.h"
+#include "game/field/GameDataController.h"
 #include "game/field/GameFieldDataController.h"
 #include "game/online/AnalyticsController.h"
+#include "game/rewards/RewardsController.h"
 #include "game/rewards/TutorialController.h"
 #include "game/shop/UIAddEnergyScreen.h"
 #include "game/shop/UIShopGemsScreen.h"
@@ -55,7 +59,9 @@ FieldController::FieldController(game::GameFieldDataController* gameFieldDataCon
     Subscribe();
     CallOnNewLaunch();
     _bubbleGeneratorController->Init();
-    if (_gameFieldDataController) _gameFieldDataController->LastActiveDate = TimeController::GetCurrentTime();
+    _activeBase = TimeController::GetCurrentTime();
+    _tickedMinutes = 0;
+    if (_gameFieldDataController) _gameFieldDataController->LastActiveDate = _activeBase;
 }
 
 FieldController::~FieldController() {
@@ -102,6 +108,11 @@ void FieldController::TryPutObjectInCell(std::pair<int, int> position, FieldObje
     auto keepDragged = dragged->weak_from_this().lock();
     const int fromColumn = dragged->Collumn();
     const int fromRow = dragged->Row();
+    // Only an object lying on this field can be dropped; a swap would push the target off it.
+    if (_gameFieldDataController->GetObject(fromColumn, fromRow).get() != dragged) {
+        engine::Log::Error("FieldController -> TryPutObjectInCell -> '{0}' is not on the field", dragged->ToString());
+        return;
+    }
     // A drop outside the field would take the object off it: send it back instead.
     if (!game::GameFieldDataController::CheckRowCol(position.second, position.first)) {
         dragged->ChangePostition(fromColumn, fromRow, true);
@@ -351,13 +362,23 @@ void FieldController::RemoveBubble(FieldObjectCell* cell) {
 
 // ---- time ----
 
+// A field whose mode was left (a mode switch still fading out) neither ticks nor catches up.
+bool FieldController::PlaysCurrentMode() const {
+    return !GameDataController::HasInstance() || GameDataController::IsCurrentStore(_gameFieldDataController);
+}
+
 void FieldController::CallOnNewLaunch() {
-    const engine::DateTime minimizeDate =
-        PrefsManager::GetDateTime(EPrefsKey::last_minimize_time, engine::DateTime::MaxValue());
+    if (!PlaysCurrentMode()) return;
     const engine::DateTime lastActiveDate =
         _gameFieldDataController ? _gameFieldDataController->LastActiveDate : engine::DateTime::MaxValue();
     const engine::DateTime now = TimeController::GetCurrentTime();
-    if (ApplicationController::DevUser())
+    const bool devUser = ApplicationController::DevUser();
+    // The stored minimize time matters only to a field that was never active (and to the log).
+    const engine::DateTime minimizeDate =
+        (devUser || lastActiveDate == engine::DateTime::MaxValue())
+            ? PrefsManager::GetDateTime(EPrefsKey::last_minimize_time, engine::DateTime::MaxValue())
+            : engine::DateTime::MaxValue();
+    if (devUser)
         engine::Log::Info("FieldController -> CallOnNewLaunch -> minimizeDate({0}) lastActiveDate({1}) now-{2} gameMode-{3}",
                           minimizeDate.ToString(), lastActiveDate.ToString(), now.ToString(), CurrentGameModeName());
     engine::DateTime start = lastActiveDate;
@@ -365,11 +386,13 @@ void FieldController::CallOnNewLaunch() {
     if (start == engine::DateTime::MaxValue()) start = now.AddDays(-1);
     TimeController::CallOnNewLaunch(start);
     // The field has had its absence; a later return from pause counts from here.
+    _activeBase = now;
+    _tickedMinutes = 0;
     if (_gameFieldDataController) _gameFieldDataController->LastActiveDate = now;
 }
 
 void FieldController::OnUpdate(float minutes) {
-    if (!_gameFieldDataController) return;
+    if (!_gameFieldDataController || !PlaysCurrentMode()) return;
     const auto& cells = _gameFieldDataController->ObjectCells();
 
     _activeBoosterCells.clear();
@@ -400,12 +423,16 @@ void FieldController::OnUpdate(float minutes) {
         bool accelerated = false;
         if (cell->IsGen()) {
             _tickedGenerators[static_cast<size_t>(generators++)] = cell.get();
-            for (FieldObjectCell* booster : _activeBoosterCells) {
-                BoosterNeighbours* entry = FindBoosted(booster);
-                if (!entry) continue;
-                auto& list = entry->Generators;
+            // After the pruning above, the entries are exactly the running boosters.
+            for (BoosterNeighbours& entry : _boostedGenerators) {
+                FieldObjectCell* booster = entry.Booster;
+                auto& list = entry.Generators;
+                // The 3 x 3 block, inline: this runs for every generator and booster pair each frame.
+                const bool inBlock =
+                    std::abs(booster->Row() - cell->Row()) <= 1 && std::abs(booster->Collumn() - cell->Collumn()) <= 1;
+                if (!inBlock && list.empty()) continue;
                 auto it = std::find(list.begin(), list.end(), cell.get());
-                if (booster->Is9Neighbor(*cell)) {
+                if (inBlock) {
                     accelerated = true;
                     if (it == list.end()) {
                         list.push_back(cell.get());
@@ -423,29 +450,36 @@ void FieldController::OnUpdate(float minutes) {
     // Generators that left the field are no one's neighbours any more.
     const auto seen = std::span(_tickedGenerators.data(), static_cast<size_t>(generators));
     for (auto& b : _boostedGenerators)
-        std::erase_if(b.Generators,
+        if (!b.Generators.empty())
+            std::erase_if(b.Generators,
                       [&seen](FieldObjectCell* g) { return std::find(seen.begin(), seen.end(), g) == seen.end(); });
     _tickHold.clear();
-    _gameFieldDataController->LastActiveDate = TimeController::GetCurrentTime();
+    // Active up to the wall time this field has ticked to (no clock read per frame).
+    _tickedMinutes += minutes;
+    _gameFieldDataController->LastActiveDate = _activeBase.AddMinutes(_tickedMinutes);
 }
 
 // ---- collaborators ----
 
-void FieldController::NotifyObjectsStateChanged(FieldObjectCell* /*cell*/) {}
-
-void FieldController::CheckInitialCells() {}
-
-std::string FieldController::CurrentGameModeName() const { return engine::EnumToString(EGameMode::Default); }
-
-bool FieldController::GrantReward(FieldObjectCell* cell) {
-    PlayerDataController* wallet = Wallet();
-    if (!wallet) return false;
-    wallet->ChangeItem(cell->InventoryItem(), cell->Count(), true, ERewardsReason::COLLECT_OBJECT, cell->Id);
-    return true;
+void FieldController::NotifyObjectsStateChanged(FieldObjectCell* cell) {
+    if (GameDataController::HasInstance()) GameDataController::Instance()->OnChangeObjectsState(cell);
 }
 
-bool FieldController::BackpackCanAdd() const { return false; }
+void FieldController::CheckInitialCells() {
+    if (GameDataController::HasInstance()) GameDataController::Instance()->CheckInitialCells();
+}
 
-void FieldController::BackpackAdd(const std::shared_ptr<FieldObjectCell>& /*cell*/) {}
+std::string FieldController::CurrentGameModeName() const { return engine::EnumToString(GameDataController::GameMode()); }
+
+bool FieldController::GrantReward(FieldObjectCell* cell) {
+    int count = cell->Count();
+    return RewardsController::AddReward(cell->InventoryItem(), count, true, ERewardsReason::COLLECT_OBJECT, cell->Id);
+}
+
+bool FieldController::BackpackCanAdd() const { return _backpackDataController && _backpackDataController->CanAddObject(); }
+
+void FieldController::BackpackAdd(const std::shared_ptr<FieldObjectCell>& cell) {
+    if (_backpackDataController) _backpackDataController->AddObject(cell);
+}
 
 }  // namespace game

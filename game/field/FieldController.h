@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StaticValue.h"
@@ -86,6 +87,7 @@ public:
     const std::vector<FieldObjectCell*>* BoostedGenerators(const FieldObjectCell* booster) const;
 
 private:
+    bool PlaysCurrentMode() const;
     struct StaticState {
         engine::Event<FieldObjectCell*> OnMergeOrUnlockObject;
         engine::Event<FieldObjectCell*> OnObtainObject;
@@ -119,6 +121,9 @@ private:
     BackpackDataController* _backpackDataController = nullptr;
     const GameConfigModel* _gameConfigModel = nullptr;
     std::shared_ptr<FieldObjectCell> _soldObject;
+    // The wall time the field has ticked to: the last catch-up's end plus the minutes since.
+    engine::DateTime _activeBase = engine::DateTime::MinValue();
+    double _tickedMinutes = 0;
     bool _subscribed = false;
 };
 

@@ -274,15 +274,34 @@ std::string GameDataController::GetSaveString(EGameMode mode) {
     return PrefsManager::GetString(EPrefsKey::game_save_data, ModeName(mode), std::string());
 }
 
-std::string GameDataController::BackupKey(EGameMode mode) {
-    return PrefsManager::GetKey(EPrefsKey::game_save_data, false, ModeName(mode) + "_backup_" + Stamp());
-}
-
 void GameDataController::KeepBackup(EGameMode mode, const std::string& text, const std::string& why) {
-    const std::string postfix = ModeName(mode) + "_backup_" + Stamp();
+    std::string postfix = ModeName(mode) + "_backup_" + Stamp();
+    // Two backups within a second both stay.
+    for (int n = 2; PrefsManager::HasKey(EPrefsKey::game_save_data, postfix); ++n)
+        postfix = ModeName(mode) + "_backup_" + Stamp() + "_" + std::to_string(n);
+    const std::string key = PrefsManager::GetKey(EPrefsKey::game_save_data, false, postfix);
     PrefsManager::SetString(EPrefsKey::game_save_data, postfix, text, false, true);
     engine::Log::Error("GameDataController -> LoadData -> {0}; the document of '{1}' is kept under '{2}'", why,
-                       ModeName(mode), PrefsManager::GetKey(EPrefsKey::game_save_data, false, postfix));
+                       ModeName(mode), key);
+
+    // The backups of a mode are listed under one key; only the newest few are kept.
+    const std::string listPostfix = ModeName(mode) + "_backups";
+    nlohmann::json keys = nlohmann::json::array();
+    try {
+        keys = nlohmann::json::parse(PrefsManager::GetString(EPrefsKey::game_save_data, listPostfix, "[]"));
+        if (!keys.is_array()) keys = nlohmann::json::array();
+    } catch (const std::exception&) {
+        keys = nlohmann::json::array();
+    }
+    nlohmann::json kept = nlohmann::json::array();
+    for (const auto& k : keys)
+        if (k.is_string() && k.get<std::string>() != key) kept.push_back(k);
+    kept.push_back(key);
+    while (kept.size() > MaxBackups) {
+        PrefsManager::DeleteKey(kept.front().get<std::string>());
+        kept.erase(kept.begin());
+    }
+    PrefsManager::SetString(EPrefsKey::game_save_data, listPostfix, kept.dump(), false, true);
 }
 
 std::optional<GameDataSaveModel> GameDataController::LoadData() {
@@ -355,6 +374,12 @@ void GameDataController::CustomSave(const std::string& text) {
 }
 
 void GameDataController::ClearProgreessOfEvent(EGameMode mode) {
+    // The events' finish step passes the last event mode, which is the default game until an
+    // event was started: the main progress is never dropped that way.
+    if (mode == EGameMode::Default) {
+        engine::Log::Error("GameDataController -> ClearProgreessOfEvent -> 'Default' is not an event mode, kept");
+        return;
+    }
     auto& s = S();
     auto it = std::find_if(s.dataControllers.begin(), s.dataControllers.end(),
                            [mode](const auto& e) { return e.first == mode; });

@@ -30,6 +30,8 @@ class GameDataController {
 public:
     // The preference key of the documents; the mode's member name is its suffix.
     static constexpr const char* PlayerPrefsDataKey = "game_save_data";
+    // Backups kept per mode (listed under "game_save_data" + mode + "_backups"); older ones go.
+    static constexpr size_t MaxBackups = 5;
 
     GameDataController();
     ~GameDataController();
@@ -65,8 +67,6 @@ public:
     static void ClearProgreessOfEvent(EGameMode mode);
     // The modes loaded since start, in order of loading.
     static std::vector<GameDataController*> LoadedControllers();
-    // The key a rejected or repaired document of the mode is kept under before anything replaces it.
-    static std::string BackupKey(EGameMode mode);
     // The store the field screen may tick and reach: the current root's only. A left mode's field
     // stands still until its mode is current again.
     static bool IsCurrentStore(const game::GameFieldDataController* store);

@@ -6,7 +6,9 @@
 #include "engine/core/Runtime.h"
 #include "game/core/AppEventsController.h"
 #include "game/core/PrefsManager.h"
+#include "game/field/GameDataController.h"
 #include "game/field/GameFieldSaveModel.h"
+#include "game/field/RewardQueueDataController.h"
 #include "game/online/AnalyticsController.h"
 
 namespace game {
@@ -274,7 +276,15 @@ bool GameFieldDataController::ReturnSoldObjet(const CellPtr& cell) {
     return true;
 }
 
-void GameFieldDataController::SendToRewardQueue(const CellPtr& cell) { _displacedObjects.push_back(cell); }
+void GameFieldDataController::SendToRewardQueue(const CellPtr& cell) {
+    if (RewardQueueDataController* queue = GameDataController::RewardQueueDataController()) {
+        queue->AddRewardObjects({cell->Id});
+        return;
+    }
+    // No game state to queue it in: kept with the displaced objects, which the queue takes later.
+    engine::Log::Warning("GameFieldData -> ReturnSoldObjet -> no reward queue for '{0}'", cell->Id);
+    _displacedObjects.push_back(cell);
+}
 
 void GameFieldDataController::RemoveObjectFromField(FieldObjectCell* cell) {
     if (!cell) return;

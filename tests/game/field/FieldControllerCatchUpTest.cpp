@@ -41,7 +41,7 @@ TEST_F(CatchUpTest, TheWalletStillGetsTheTimeAwaySinceTheLastMinimize) {
     game::PrefsManager::SetDateTime(game::EPrefsKey::last_minimize_time, now.AddMinutes(-60), false, true);
     game::PrefsManager::SetInt(game::EPrefsKey::energy, 50);
     app->ReInitPlayerData();
-    store.LastActiveDate = now.AddMinutes(-60);
+    Store().LastActiveDate = now.AddMinutes(-60);
     rt->RunFor(10, 0.25f);  // the loading screen ticks before the field opens
     Rules();
     // 2 minutes on the running point, then one point per 2 minutes of the 60 (and the 10 s).

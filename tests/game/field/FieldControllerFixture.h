@@ -1,6 +1,6 @@
 #pragma once
 // The field tests' table plus a six-level chain, currency objects and an energy-using generator,
-// a wallet on the application root and a rules object on the store.
+// a game-state root over it, a wallet on the application root and a rules object on the root's field.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,8 +10,12 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/PlayerDataController.h"
 #include "game/core/PrefsManager.h"
+#include "game/field/BackpackDataController.h"
 #include "game/field/FieldController.h"
+#include "game/field/GameDataController.h"
+#include "game/field/RewardQueueDataController.h"
 #include "tests/game/field/FieldFixture.h"
+#include "tests/game/online/AnalyticsTestRecorder.h"
 
 namespace field_test {
 
@@ -57,14 +61,19 @@ class FieldControllerTest : public testing_support::RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
+        journal = std::make_shared<analytics_test::Journal>();
+        game::AnalyticsManager::PlaceInScene(rt->runtime().Scenes().DontDestroyScene())
+            ->Initialize({std::make_shared<analytics_test::RecordingEventBackend>(journal)});
         bundle = std::make_shared<game::GameConfigModel>(
             std::make_shared<game::ObjectsConfig>(ControllerRows(), std::vector<game::GenQueueModel>{}, "test"),
             std::make_shared<game::QuestsConfig>(), std::make_shared<game::SideQuestConfig>(),
             std::make_shared<std::vector<game::InitialFieldStateObjectModel>>(),
             std::make_shared<game::LevelsConfig>(), std::make_shared<game::BackpackConfig>(),
             std::make_shared<game::ChainAlbumConfig>(), std::make_shared<game::ShopSpecialOfferConfig>());
-        store.Initialize(nullptr, {}, false, bundle.get());
-        store.LastActiveDate = rt->runtime().Clock().NowLocal();  // no catch-up unless a test asks
+        game::GameDataController::SetConfigProvider(
+            [this](game::EGameMode) -> std::shared_ptr<const game::GameConfigModel> { return bundle; });
+        game::GameDataController::InitGameDataWithGameMode(game::EGameMode::Default);
+        Store().LastActiveDate = rt->runtime().Clock().NowLocal();  // no catch-up unless a test asks
         app = engine::GameObject::Create("Root")->AddComponent<game::ApplicationController>();
         app->InitAfterFRC();
         // No drops unless a test asks for them.
@@ -74,38 +83,55 @@ protected:
     void TearDown() override {
         if (controller) controller->Reset();
         controller.reset();
-        store.ClearField();
-        store.Unsubscribe();
         RuntimeTest::TearDown();
     }
     static void SetRemote(game::ERemoteConfigKey key, const std::string& value) {
         game::RemoteConfigController::RemoteConfig_().SetValue(key, value, true);
     }
     game::FieldController& Rules() {
-        if (!controller) controller = std::make_unique<game::FieldController>(&store, nullptr, bundle.get());
+        if (!controller) controller = std::make_unique<game::FieldController>(&Store(), game::GameDataController::BackpackDataController(),
+                                                                bundle.get());
         return *controller;
     }
+    static game::GameFieldDataController& Store() { return *game::GameDataController::GameFieldDataController(); }
+    static game::RewardQueueDataController& Queue() { return *game::GameDataController::RewardQueueDataController(); }
+    static game::BackpackDataController& Backpack() { return *game::GameDataController::BackpackDataController(); }
     game::PlayerDataController& Wallet() { return *game::ApplicationController::PlayerDataController_(); }
     const ObjectItemModel* RowOf(const std::string& id) { return bundle->ObjectsConfig().GetObjectItemById(id); }
     std::shared_ptr<game::FieldObjectCell> Put(const std::string& id, int c, int r) {
         auto cell = std::make_shared<game::FieldObjectCell>(RowOf(id), std::pair{c, r});
-        EXPECT_TRUE(store.TryAddObjectOnField(cell, {c, r}));
+        EXPECT_TRUE(Store().TryAddObjectOnField(cell, {c, r}));
         return cell;
     }
     void FillField(const std::string& id = "wood01") {
         for (int r = 0; r < 9; ++r)
             for (int c = 0; c < 7; ++c)
-                if (store.IsCellFreeAtIndex(c, r)) Put(id, c, r);
+                if (Store().IsCellFreeAtIndex(c, r)) Put(id, c, r);
     }
     int CountOnField(const std::string& id) {
         int n = 0;
-        for (const auto& c : store.ObjectCells()) n += (c && c->Id == id) ? 1 : 0;
+        for (const auto& c : Store().ObjectCells()) n += (c && c->Id == id) ? 1 : 0;
         return n;
     }
     bool Logged(const std::string& text) { return rt->logs().Contains(text); }
+    // "event:action:id" of every analytics event that names an action.
+    std::vector<std::string> Actions(const std::string& event) {
+        std::vector<std::string> out;
+        for (const auto& c : journal->calls)
+            if (c.name == event && c.params && c.params->count("action")) {
+                std::string id;
+                for (const char* key : {"lootbox_id", "booster_id", "drop_type"})
+                    if (c.params->count(key)) {
+                        const auto& v = c.params->at(key);
+                        id = v.is_string() ? v.get<std::string>() : v.dump();
+                    }
+                out.push_back(c.params->at("action").get<std::string>() + ":" + id);
+            }
+        return out;
+    }
 
+    std::shared_ptr<analytics_test::Journal> journal;
     std::shared_ptr<game::GameConfigModel> bundle;
-    game::GameFieldDataController store;
     game::ApplicationController* app = nullptr;
     std::unique_ptr<game::FieldController> controller;
 };

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <tuple>
 
 #include "game/core/AppEventsController.h"
 #include "game/core/TimeController.h"
+#include "game/rewards/TutorialData.h"
 #include "game/shop/UIAddEnergyScreen.h"
 #include "game/shop/UIShopGemsScreen.h"
 #include "game/shop/UIShopScreen.h"
@@ -40,27 +42,33 @@ TEST_F(FieldControllerTest, DropsMoveSendBackOrSwap) {
     rules.TryPutObjectInCell({0, 0}, dragged.get(), merged);
     EXPECT_EQ(merged, nullptr);
     EXPECT_EQ(draggedMoves.positions, (std::vector<std::tuple<int, int>>{{0, 0}}));
-    EXPECT_EQ(store.GetObject(0, 0), dragged);
+    EXPECT_EQ(Store().GetObject(0, 0), dragged);
 
     // Locked target: sent back, the target stays.
     rules.TryPutObjectInCell({2, 0}, dragged.get(), merged);
     EXPECT_EQ(draggedMoves.positions.back(), (std::tuple{0, 0}));
-    EXPECT_EQ(store.GetObject(2, 0), locked);
-    EXPECT_EQ(store.GetObject(0, 0), dragged);
+    EXPECT_EQ(Store().GetObject(2, 0), locked);
+    EXPECT_EQ(Store().GetObject(0, 0), dragged);
 
     // Unequal target: swapped, and the target's view hears where it went.
     rules.TryPutObjectInCell({1, 0}, dragged.get(), merged);
-    EXPECT_EQ(store.GetObject(1, 0), dragged);
-    EXPECT_EQ(store.GetObject(0, 0), other);
+    EXPECT_EQ(Store().GetObject(1, 0), dragged);
+    EXPECT_EQ(Store().GetObject(0, 0), other);
     EXPECT_EQ(otherMoves.swaps, (std::vector<std::tuple<int, int, int, int>>{{1, 0, 0, 0}}));
 
     // Empty slot, and a drop outside the field is sent back.
     rules.TryPutObjectInCell({4, 5}, dragged.get(), merged);
-    EXPECT_EQ(store.GetObject(4, 5), dragged);
-    EXPECT_FALSE(store.GetObject(1, 0));
+    EXPECT_EQ(Store().GetObject(4, 5), dragged);
+    EXPECT_FALSE(Store().GetObject(1, 0));
     rules.TryPutObjectInCell({7, 0}, dragged.get(), merged);
-    EXPECT_EQ(store.GetObject(4, 5), dragged);
-    EXPECT_EQ(store.CountActiveObjects(), 3);
+    EXPECT_EQ(Store().GetObject(4, 5), dragged);
+    EXPECT_EQ(Store().CountActiveObjects(), 3);
+
+    // An object off the field (say in the backpack) cannot swap the target away.
+    auto loose = std::make_shared<FieldObjectCell>(RowOf("wood01"), std::pair{-1, -1});
+    rules.TryPutObjectInCell({0, 0}, loose.get(), merged);
+    EXPECT_EQ(Store().GetObject(0, 0), other);
+    EXPECT_EQ(Store().CountActiveObjects(), 3);
 }
 
 TEST_F(FieldControllerTest, AnEqualObjectMergesIntoALockedButAvailableOneAndUnlocksIt) {
@@ -81,8 +89,8 @@ TEST_F(FieldControllerTest, AnEqualObjectMergesIntoALockedButAvailableOneAndUnlo
     EXPECT_EQ(target->Id, "stone03");
     EXPECT_TRUE(target->Active);
     EXPECT_TRUE(above->Available);
-    EXPECT_FALSE(store.GetObject(0, 0));
-    EXPECT_EQ(store.GetMaxOpenedObject("stone"), 3);
+    EXPECT_FALSE(Store().GetObject(0, 0));
+    EXPECT_EQ(Store().GetMaxOpenedObject("stone"), 3);
     EXPECT_EQ(merges, 1);
     EXPECT_EQ(busMerges, 1);
 }
@@ -99,7 +107,7 @@ TEST_F(FieldControllerTest, RefusedMergesFallThroughToSwapOrSendBack) {
     for (const Case& k : {Case{"stone06", true, false, true}, Case{"stone02", true, true, true},
                           Case{"stone02", false, false, false}}) {
         SCOPED_TRACE(k.target);
-        store.ClearField();
+        Store().ClearField();
         auto target = Put(k.target, 1, 1);
         target->Available = k.available;
         if (k.bubble) target->SetBubbleState(1.f, EInventoryItem::NONE);
@@ -108,7 +116,7 @@ TEST_F(FieldControllerTest, RefusedMergesFallThroughToSwapOrSendBack) {
         rules.TryPutObjectInCell({1, 1}, dragged.get(), merged);
         EXPECT_EQ(merged, nullptr);
         EXPECT_EQ(target->Id, k.target);
-        EXPECT_EQ(store.GetObject(1, 1), k.swaps ? dragged : target);
+        EXPECT_EQ(Store().GetObject(1, 1), k.swaps ? dragged : target);
     }
 }
 
@@ -119,7 +127,17 @@ TEST_F(FieldControllerTest, AFeedableGeneratorEatsWhatItAsksFor) {
     FieldObjectCell* merged = nullptr;
     rules.TryPutObjectInCell({2, 2}, food.get(), merged);
     EXPECT_EQ(merged, feeder.get());
-    EXPECT_FALSE(store.GetObject(0, 0));
+    EXPECT_FALSE(Store().GetObject(0, 0));
+    EXPECT_EQ(Actions("lootbox_action"), (std::vector<std::string>{"fill:feeder02"}));
+}
+
+TEST_F(FieldControllerTest, AMergedGeneratorIsReportedAsPlaced) {
+    auto& rules = Rules();
+    auto target = Put("tool01", 1, 1);
+    auto dragged = Put("tool01", 2, 2);
+    ASSERT_TRUE(rules.TryMergeObject(dragged.get(), target.get()));
+    EXPECT_EQ(target->Id, "tool02");
+    EXPECT_EQ(Actions("lootbox_action"), (std::vector<std::string>{"placing:tool02"}));
 }
 
 TEST_F(FieldControllerTest, AnExperienceDropFollowsMergesIntoLevelFiveOrMore) {
@@ -127,7 +145,7 @@ TEST_F(FieldControllerTest, AnExperienceDropFollowsMergesIntoLevelFiveOrMore) {
     auto& rules = Rules();
     for (auto [from, drops] : {std::pair{"stone03", false}, std::pair{"stone04", true}, std::pair{"stone05", true}}) {
         SCOPED_TRACE(from);
-        store.ClearField();
+        Store().ClearField();
         auto target = Put(from, 3, 3);
         auto dragged = Put(from, 0, 0);
         std::vector<std::pair<std::string, FieldObjectCell*>> created;
@@ -143,7 +161,7 @@ TEST_F(FieldControllerTest, AnExperienceDropFollowsMergesIntoLevelFiveOrMore) {
     }
     // The player's level below the remote value: no drop.
     SetRemote(game::ERemoteConfigKey::exp_after_merge_level, "2");
-    store.ClearField();
+    Store().ClearField();
     auto a = Put("stone04", 3, 3);
     auto b = Put("stone04", 0, 0);
     ASSERT_TRUE(rules.TryMergeObject(b.get(), a.get()));
@@ -157,7 +175,7 @@ TEST_F(FieldControllerTest, ABubbleFollowsAMergeAndBurstsAfterOneMinute) {
     auto dragged = Put("stone02", 0, 0);
     ASSERT_TRUE(rules.TryMergeObject(dragged.get(), target.get()));
     FieldObjectCell* bubble = nullptr;
-    for (const auto& c : store.ObjectCells())
+    for (const auto& c : Store().ObjectCells())
         if (c && c->IsBubble()) bubble = c.get();
     ASSERT_NE(bubble, nullptr);
     EXPECT_TRUE(bubble->Id == "coins03" || bubble->Id == "gem01" || bubble->Id == "stone03") << bubble->Id;
@@ -166,13 +184,13 @@ TEST_F(FieldControllerTest, ABubbleFollowsAMergeAndBurstsAfterOneMinute) {
     // A second merge at once leaves no bubble: neither time nor merges since the last one suffice.
     auto c1 = Put("stone01", 6, 8);
     auto c2 = Put("stone01", 5, 8);
-    const int before = store.CountActiveObjects();
+    const int before = Store().CountActiveObjects();
     ASSERT_TRUE(rules.TryMergeObject(c2.get(), c1.get()));
-    EXPECT_EQ(store.CountActiveObjects(), before - 1);
+    EXPECT_EQ(Store().CountActiveObjects(), before - 1);
     EXPECT_EQ(rules.BubbleGeneratorController()->MergeCountAfterBubble(), 1);
 
     game::TimeController::AddMoreDeltaMinutes(1.f);
-    for (const auto& c : store.ObjectCells()) EXPECT_FALSE(c && c->IsBubble());
+    for (const auto& c : Store().ObjectCells()) EXPECT_FALSE(c && c->IsBubble());
 }
 
 TEST_F(FieldControllerTest, NoDropOnAFullField) {
@@ -185,7 +203,7 @@ TEST_F(FieldControllerTest, NoDropOnAFullField) {
     ASSERT_TRUE(rules.TryMergeObject(dragged.get(), target.get()));
     // One slot freed by the merge: the experience drop takes it, the bubble finds none.
     EXPECT_EQ(CountOnField("exp01"), 1);
-    for (const auto& c : store.ObjectCells()) EXPECT_FALSE(c && c->IsBubble());
+    for (const auto& c : Store().ObjectCells()) EXPECT_FALSE(c && c->IsBubble());
     EXPECT_FALSE(Logged("Field Is Full"));
 }
 
@@ -197,8 +215,9 @@ TEST_F(FieldControllerTest, TappingAGeneratorSpendsEnergyOnlyWhenSomethingWasMad
 
     rules.TryActivateFieldObject(tool.get());
     EXPECT_EQ(Wallet().EnergyCount(), 99);
-    EXPECT_EQ(store.EnergyUsed(), 1);
+    EXPECT_EQ(Store().EnergyUsed(), 1);
     EXPECT_EQ(CountOnField("stone01"), 1);
+    EXPECT_EQ(Actions("lootbox_action"), (std::vector<std::string>{"open:tool01"}));
 
     tool->CurrentCap = 0;  // empty
     rules.TryActivateFieldObject(tool.get());
@@ -210,6 +229,8 @@ TEST_F(FieldControllerTest, TappingAGeneratorSpendsEnergyOnlyWhenSomethingWasMad
     Wallet().ChangeEnergyCount(-99, false, false, game::ERewardsReason::DEV);
     rules.TryActivateFieldObject(tool.get());
     EXPECT_EQ(popups, (std::vector<EShopReason>{EShopReason::no_energy_on_object}));
+    EXPECT_TRUE(Logged("UIAddEnergyScreen -> Show -> reason = 'no_energy_on_object'"));
+    EXPECT_EQ(Actions("lootbox_action").size(), 1u);
     EXPECT_EQ(CountOnField("stone01"), 1);
     EXPECT_EQ(tool->CurrentCap, 2);
 }
@@ -224,7 +245,7 @@ TEST_F(FieldControllerTest, TappingACurrencyObjectCollectsItEvenWhenLocked) {
     rules.TryActivateFieldObject(coins.get());
     EXPECT_EQ(Wallet().CoinsCount(), before + 10);
     EXPECT_EQ(obtained, coins.get());
-    EXPECT_FALSE(store.GetObject(2, 2));
+    EXPECT_FALSE(Store().GetObject(2, 2));
 }
 
 TEST_F(FieldControllerTest, ABoosterStartsOnTapAndOverlappingBoostersAccelerateOnce) {
@@ -250,11 +271,15 @@ TEST_F(FieldControllerTest, ABoosterStartsOnTapAndOverlappingBoostersAccelerateO
         ASSERT_NE(rules.BoostedGenerators(b), nullptr);
         EXPECT_EQ(*rules.BoostedGenerators(b), (std::vector<FieldObjectCell*>{shared.get()}));
     }
+    EXPECT_EQ(Actions("booster_action"), (std::vector<std::string>{"activate:booster01", "activate:booster01",
+                                                                    "new_neighbor:booster01", "new_neighbor:booster01"}));
+    game::TimeController::AddMoreDeltaMinutes(1.f);  // already listed: not reported again
+    EXPECT_EQ(Actions("booster_action").size(), 4u);
     // Moved out of both blocks: no longer anyone's neighbour.
     FieldObjectCell* merged = nullptr;
     rules.TryPutObjectInCell({5, 5}, shared.get(), merged);
     game::TimeController::AddMoreDeltaMinutes(1.f);
-    EXPECT_FLOAT_EQ(shared->ReloadingLeftTime, 27.f);
+    EXPECT_FLOAT_EQ(shared->ReloadingLeftTime, 25.f);
     EXPECT_TRUE(rules.BoostedGenerators(left.get())->empty());
 }
 
@@ -273,6 +298,7 @@ TEST_F(FieldControllerTest, UnlockingWithGems) {
     EXPECT_FALSE(locked->Active);
     EXPECT_EQ(Wallet().GemsCount(), 2);
     EXPECT_EQ(shop, (decltype(shop){{EInventoryItem::GEM, EShopReason::low_hard, EShopReason::activate_object}}));
+    EXPECT_TRUE(Logged("UIShopScreen -> Show -> item = 'GEM' shopReason = 'low_hard' commonReason = 'activate_object'"));
 
     Wallet().ChangeGemsCount(1, false, false, game::ERewardsReason::DEV);
     rules.TrySetActiveObjectByGems(locked.get());
@@ -291,17 +317,16 @@ TEST_F(FieldControllerTest, SellingAndTakingBack) {
 
     ASSERT_TRUE(rules.TrySellObject(sold.get()));
     EXPECT_EQ(Wallet().CoinsCount(), coins + 10);
-    EXPECT_FALSE(store.GetObject(4, 4));
+    EXPECT_FALSE(Store().GetObject(4, 4));
     EXPECT_TRUE(rules.CanRevertSoldObject());
 
     // Something took the slot meanwhile: it goes to the reward queue.
     auto newcomer = Put("wood01", 4, 4);
     ASSERT_TRUE(rules.ReturnSoldObject(back));
     EXPECT_EQ(back, sold.get());
-    EXPECT_EQ(store.GetObject(4, 4), sold);
+    EXPECT_EQ(Store().GetObject(4, 4), sold);
     EXPECT_EQ(Wallet().CoinsCount(), coins);
-    ASSERT_EQ(store.DisplacedObjects().size(), 1u);
-    EXPECT_EQ(store.DisplacedObjects()[0]->Id, "wood01");
+    EXPECT_EQ(Queue().ObjectRewardsQueue(), (std::deque<std::string>{"wood01"}));
     EXPECT_EQ(CountOnField("wood01"), 0);
 
     // A second undo has nothing to undo.
@@ -331,6 +356,7 @@ TEST_F(FieldControllerTest, SpeedingUpAReloadingGenerator) {
     EXPECT_EQ(tool->CurrentCap, 2);
     EXPECT_EQ(Wallet().GemsCount(), 0);
     EXPECT_TRUE(game::PrefsManager::GetBool(game::EPrefsKey::first_speed_up_sale_done, false));
+    EXPECT_EQ(Actions("lootbox_action"), (std::vector<std::string>{"speed_up:tool01"}));
 
     // Not reloading: nothing happens.
     rules.TrySpeedUpByGems(tool.get());
@@ -353,12 +379,32 @@ TEST_F(FieldControllerTest, TakingAnObjectOutOfABubble) {
     rules.TryRemoveBubbleWithGems(bubble.get());
     EXPECT_FALSE(bubble->IsBubble());
     EXPECT_EQ(Wallet().GemsCount(), 0);
-    EXPECT_EQ(store.GetMaxOpenedObject("stone"), 2);
+    EXPECT_EQ(Store().GetMaxOpenedObject("stone"), 2);
 
     auto other = Put("stone03", 3, 3);
     other->SetBubbleState(1.f, EInventoryItem::NONE);
     rules.TryRemoveBubbleByAds(other.get());
     EXPECT_FALSE(other->IsBubble());
+}
+
+TEST_F(FieldControllerTest, TheBackpackTakesObjectsOnlyWhenItCan) {
+    auto& rules = Rules();
+    Backpack().BackpackCapacity = 12;
+    auto cell = Put("stone02", 2, 2);
+    int released = 0;
+    cell->OnRelease.Add(this, [&] { ++released; });
+    // Empty before its tutorial step: refused, nothing changes.
+    EXPECT_FALSE(rules.PutObjectInBackPack(cell.get()));
+    EXPECT_EQ(Store().GetObject(2, 2), cell);
+    EXPECT_EQ(released, 0);
+
+    game::TutorialData::FinishTutorialStep(game::ETutorialStep::S11_backpack);
+    ASSERT_TRUE(rules.PutObjectInBackPack(cell.get()));
+    EXPECT_FALSE(Store().GetObject(2, 2));
+    EXPECT_EQ(cell->Position(), (std::pair{-1, -1}));
+    EXPECT_EQ(released, 1);
+    ASSERT_EQ(Backpack().Objects().size(), 1u);
+    EXPECT_EQ(Backpack().Objects()[0], cell);
 }
 
 TEST_F(FieldControllerTest, OperationsWithoutAnObjectDoNothing) {
@@ -382,26 +428,26 @@ TEST_F(FieldControllerTest, OperationsWithoutAnObjectDoNothing) {
     rules.RemoveBubble(nullptr);
     rules.TryCreateObjectAfterMerge(nullptr);
     EXPECT_FALSE(rules.CanRevertSoldObject());
-    EXPECT_EQ(store.CountActiveObjects(), 1);
+    EXPECT_EQ(Store().CountActiveObjects(), 1);
     EXPECT_EQ(rules.FindCell("stone02"), cell.get());
     EXPECT_EQ(rules.FindCell("stone0"), nullptr);
 }
 
 TEST_F(FieldControllerTest, ANewFieldGetsOneDayOfCatchUp) {
-    store.LastActiveDate = engine::DateTime::MaxValue();
+    Store().LastActiveDate = engine::DateTime::MaxValue();
     auto tool = Put("toolbox01", 0, 0);
     tool->CurrentCap = 0;
     tool->ReloadingLeftTime = 2000.f;
     Rules();
     EXPECT_FLOAT_EQ(tool->ReloadingLeftTime, 2000.f - 1440.f);
     EXPECT_TRUE(Logged("TimeController -> CallOnNewLaunch -> 1440 minutes"));
-    EXPECT_EQ(store.LastActiveDate, rt->runtime().Clock().NowLocal());
+    EXPECT_EQ(Store().LastActiveDate, rt->runtime().Clock().NowLocal());
 }
 
 TEST_F(FieldControllerTest, TheCatchUpStartsAtTheLastActiveTimeElseTheMinimizeTime) {
     const auto now = rt->runtime().Clock().NowLocal();
     game::PrefsManager::SetDateTime(game::EPrefsKey::last_minimize_time, now.AddMinutes(-90), false, true);
-    store.LastActiveDate = engine::DateTime::MaxValue();
+    Store().LastActiveDate = engine::DateTime::MaxValue();
     Rules();
     EXPECT_TRUE(Logged("CallOnNewLaunch -> 90 minutes"));
     controller->Reset();
@@ -422,6 +468,26 @@ TEST_F(FieldControllerTest, ResetStopsTheTicks) {
     rules.Reset();
     game::TimeController::AddMoreDeltaMinutes(1.f);
     EXPECT_FLOAT_EQ(tool->ReloadingLeftTime, 29.f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FieldControllerTest, AFieldWhoseModeWasLeftStopsTicking) {
+    // A mode switch fades out while the old field's rules still listen to the clock.
+    auto& rules = Rules();
+    auto tool = Put("toolbox01", 0, 0);
+    tool->CurrentCap = 0;
+    tool->ReloadingLeftTime = 30.f;
+    game::GameDataController::InitGameDataWithGameMode(game::EGameMode::VoraZadever);
+    game::TimeController::AddMoreDeltaMinutes(1.f);
+    game::TimeController::OnFromPause()();
+    EXPECT_FLOAT_EQ(tool->ReloadingLeftTime, 30.f);
+    game::GameDataController::InitGameDataWithGameMode(game::EGameMode::Default);
+    game::TimeController::AddMoreDeltaMinutes(1.f);
+    EXPECT_FLOAT_EQ(tool->ReloadingLeftTime, 29.f);
+    rules.Reset();
 }
 
 }  // namespace

@@ -139,6 +139,21 @@ TEST_F(GameDataTest, BadDocumentsAreKeptAsideAndLoadSoundly) {
     EXPECT_EQ(BackupText(), "");
 }
 
+TEST_F(GameDataTest, OnlyTheNewestBackupsOfAModeAreKept) {
+    std::vector<std::string> keys;
+    for (int i = 0; i < 7; ++i) {
+        rt->logs().Clear();
+        Store("Default", "broken " + std::to_string(i));
+        GameDataController::InitGameDataWithGameMode(EGameMode::Default);
+        GameDataController::Instance()->ClearProgress();
+        ASSERT_EQ(BackupText(), "broken " + std::to_string(i));
+    }
+    auto list = nlohmann::json::parse(Stored("Default_backups"));
+    ASSERT_EQ(list.size(), GameDataController::MaxBackups);
+    EXPECT_EQ(engine::Runtime::Current().Prefs().GetString(list.front().get<std::string>(), ""), "broken 2");
+    EXPECT_FALSE(game::PrefsManager::HasKey(list.front().get<std::string>() + "_2"));
+}
+
 TEST_F(GameDataTest, SavedObjectsWithoutASlotGoToTheRewardQueue) {
     nlohmann::ordered_json cls = nlohmann::ordered_json::array();
     for (int i = 0; i < 64; ++i)

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/config/SideQuestModel.h"
 #include "game/field/RewardQueueDataController.h"
 #include "game/rewards/GameEventsConfig.h"
 #include "game/rewards/GameEventsStorageSaveModel.h"
@@ -146,9 +147,11 @@ TEST_F(GameDataEventsTest, TheEndReportsOnceAndTheClaimHandsTheBagToTheDefaultQu
     EXPECT_EQ(events->EventStartedCount(EGameMode::VoraZadever), 2);
 
     At(Local(19, 30));
+    const int before = Sent("event_action");
     events->SendFinished();
     events->SendFinished();
-    EXPECT_EQ(rt->logs().Count("'finish'"), rt->logs().Count("'finish'"));
+    EXPECT_EQ(Sent("event_action") - before, 1);
+    EXPECT_EQ(LastSent("event_action")->params->at("action").get<std::string>(), "finish");
     EXPECT_TRUE(event->SentFinished);
     EXPECT_TRUE(event->WaitToClaimRewards);
     EXPECT_FALSE(HasStored("VoraZadever"));
@@ -165,15 +168,54 @@ TEST_F(GameDataEventsTest, TheEndReportsOnceAndTheClaimHandsTheBagToTheDefaultQu
     EXPECT_EQ(event->LastActivation(), DateTime::MinValue());
 }
 
+TEST_F(GameDataEventsTest, ABagLeftByAClosedEventReachesTheDefaultQueueWhenTheGameBuilds) {
+    At(Local(9, 0));
+    events->ActivateGameEvent(EGameMode::VoraZadever);
+    events->AddRewardsFromEvent({"wood01", "wood01"});
+    At(Local(21, 0));
+    ASSERT_FALSE(event->WaitToClaimRewards);
+    GameDataController::InitGameDataWithGameMode(EGameMode::Default);
+    auto& queue = GameDataController::RewardQueueDataController()->ObjectRewardsQueue();
+    EXPECT_EQ(std::count(queue.begin(), queue.end(), "wood01"), 2);
+    EXPECT_TRUE(events->Rewards().empty());
+}
+
+TEST_F(GameDataEventsTest, FinishingWithoutAnEventStartedKeepsTheDefaultGame) {
+    GameDataController::InitGameDataWithGameMode(EGameMode::Default);
+    GameDataController::SaveData(true);
+    ASSERT_EQ(events->LastEventMode, EGameMode::Default);
+    events->SendFinished();
+    EXPECT_TRUE(HasStored("Default"));
+    EXPECT_EQ(GameDataController::DefaultDataController(), GameDataController::Instance());
+}
+
 TEST_F(GameDataEventsTest, SideQuestsOfAnEventFillTheBagAndCountForTheEvent) {
     GameDataController::InitGameDataWithGameMode(EGameMode::Default);
     At(Local(9, 0));
     events->ActivateGameEvent(EGameMode::VoraZadever);
     GameDataController::InitGameDataWithGameMode(EGameMode::VoraZadever);
-    EXPECT_EQ(events->QuestTillGameEventActivate(), event->FinalActivateGradeCount());
-    events->AddRewardsFromEvent({"wood01"});
+    game::SideQuestModel side;
+    side.Id = "side_1";
+    side.Objects = {"wood02"};
+    side.Rewards = {"wood01", "wood01", "chest01"};
+    auto* root = GameDataController::Instance();
+    ASSERT_TRUE(root->TryCompleteSideQuest(&side));
+    EXPECT_EQ(CountOnField("wood02"), 0);
+    EXPECT_EQ(events->Rewards().at("wood01"), 2);
+    EXPECT_EQ(events->Rewards().at("chest01"), 1);
+    EXPECT_EQ(events->LastEventCompletedQuestsCount(), 1);
+    EXPECT_TRUE(GameDataController::RewardQueueDataController()->ObjectRewardsQueue().empty());
+    const auto* sent = LastSent("quest_action");
+    ASSERT_TRUE(sent && sent->params);
+    EXPECT_EQ(sent->params->at("quest_id").get<std::string>(), "side_1");
+    EXPECT_EQ(sent->params->at("quest_level").get<int>(), 0);
+    // Nothing left to take: the quest cannot complete again.
+    EXPECT_FALSE(root->TryCompleteSideQuest(&side));
+    EXPECT_EQ(events->LastEventCompletedQuestsCount(), 1);
+
     events->ResetRewards();
     EXPECT_TRUE(events->Rewards().empty());
+    EXPECT_EQ(events->QuestTillGameEventActivate(), event->FinalActivateGradeCount() - 1);
 }
 
 }  // namespace

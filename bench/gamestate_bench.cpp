@@ -1,0 +1,98 @@
+// Saving and loading the game state. Budgets: saving every loaded mode (the default game and an
+// event, both fields full) under 1 ms; loading one mode's document under 1 ms.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/prefs/SqlitePrefsStore.h"
+#include "game/field/BackpackDataController.h"
+#include "game/field/GameDataController.h"
+#include "game/field/GameFieldDataController.h"
+#include "game/field/RewardQueueDataController.h"
+#include "tests/game/field/FieldFixture.h"
+
+namespace {
+
+// A runtime on a file database in a temporary folder, with a hand-set clock and both modes loaded
+// on full fields.
+struct LoadedGame {
+    std::string dir;
+    std::unique_ptr<engine::Runtime> rt;
+    engine::TestClock* clock = nullptr;
+    std::shared_ptr<game::GameConfigModel> bundle = field_test::MakeBundle();
+
+    LoadedGame() {
+        engine::Log::SetConsoleEnabled(false);
+        std::string templ = (std::filesystem::temp_directory_path() / "gamestate-bench-XXXXXX").string();
+        if (!mkdtemp(templ.data())) throw std::runtime_error("cannot make a temporary folder");
+        dir = templ;
+        engine::RuntimeOptions options;
+        options.assetsDir = BRINDLEMOOR_SOURCE_ASSETS;
+        options.dataDir = dir;
+        rt = std::make_unique<engine::Runtime>(options);
+        rt->SetPrefs(engine::SqlitePrefsStore::OpenOrFallback(dir));
+        auto c = std::make_unique<engine::TestClock>();
+        clock = c.get();
+        rt->SetClock(std::move(c));
+        game::GameDataController::SetConfigProvider([b = bundle](game::EGameMode) { return b; });
+        for (auto mode : {game::EGameMode::Default, game::EGameMode::VoraZadever}) {
+            game::GameDataController::InitGameDataWithGameMode(mode);
+            Fill(*game::GameDataController::GameFieldDataController());
+            game::GameDataController::RewardQueueDataController()->AddRewardObjects({"wood01", "wood02", "chest01"});
+        }
+    }
+    ~LoadedGame() {
+        rt.reset();
+        std::filesystem::remove_all(dir);
+    }
+    void Fill(game::GameFieldDataController& store) {
+        const char* kinds[] = {"toolbox01", "chest01", "booster01", "wood02", "feeder01", "wood01"};
+        const auto& objects = bundle->ObjectsConfig();
+        for (int i = 0; i < game::GameFieldDataController::Size; ++i) {
+            if (!store.IsCellFreeAtIndex(i % 7, i / 7)) continue;
+            auto cell = std::make_shared<game::FieldObjectCell>(objects.GetObjectItemById(kinds[i % 6]),
+                                                                std::pair{i % 7, i / 7});
+            if (i % 6 == 0) cell->ReloadingLeftTime = 42.5f;
+            store.TryAddObjectOnField(cell, {i % 7, i / 7});
+        }
+    }
+};
+
+// The throttled save past its interval: the events' state and both documents written through.
+void BM_GameStateSave(benchmark::State& state) {
+    LoadedGame game;
+    for (auto _ : state) {
+        game.clock->Advance(engine::TimeSpan::FromSeconds(11));
+        game::GameDataController::SaveData(false);
+    }
+    state.counters["bytes_default"] =
+        static_cast<double>(game::GameDataController::GetSaveString(game::EGameMode::Default).size());
+}
+BENCHMARK(BM_GameStateSave)->Name("save")->Unit(benchmark::kMicrosecond);
+
+// One mode built from its stored document: read, parse, validate and every part initialised.
+void BM_GameStateLoad(benchmark::State& state) {
+    LoadedGame game;
+    game.clock->Advance(engine::TimeSpan::FromSeconds(11));
+    game::GameDataController::SaveData(false);
+    for (auto _ : state) {
+        auto root = std::make_unique<game::GameDataController>();
+        root->Initialize(game::EGameMode::Default);
+        benchmark::DoNotOptimize(root->InstanceGameFieldDataController()->CountActiveObjects());
+        state.PauseTiming();
+        root->Dispose();
+        root.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_GameStateLoad)->Name("load")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
