@@ -15,6 +15,7 @@
 #include "game/core/GameConstants.h"
 #include "game/core/GameInitController.h"
 #include "game/core/GameStateController.h"
+#include "game/core/InternetConectionController.h"
 #include "game/core/CrossSceneController.h"
 #include "game/core/LocalizationManager.h"
 #include "game/core/PrefsManager.h"
@@ -146,7 +147,7 @@ void ApplicationController::Initialize() {
     AnalyticsController::TrackTechnicalStep(ETechnicalStep::gdata_load, EAnalyticsFlags::AppMetrica);
     Step("gdata_load");
     TimeController::CreateInstance();
-    // The connectivity probe's CreateInstance joins here when it is on main.
+    InternetConectionController::CreateInstance();
     Step("time_and_connection");
     InitializeFirebase();
     Step("firebase");

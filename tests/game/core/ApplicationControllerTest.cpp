@@ -62,6 +62,7 @@ TEST_F(ApplicationControllerTest, StartsEveryServiceInItsOrder) {
                                                "game_events"}));
     EXPECT_TRUE(rt->logs().Contains("ApplicationController -> Initialize"));
     EXPECT_TRUE(rt->logs().Contains("TimeController -> CreateInstance -> Instance = "));
+    EXPECT_TRUE(rt->logs().Contains("InternetConectionController -> CreateInstance -> Instance = "));
     EXPECT_TRUE(rt->logs().Contains("Ads: Initialize"));
     EXPECT_TRUE(game::AdsController::HasInstance());
     EXPECT_TRUE(ApplicationController::IsDontDestroy());
