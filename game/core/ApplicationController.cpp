@@ -292,6 +292,8 @@ void ApplicationController::ClearData(bool full) {
         RemoteConfigController::SetCampaign("");
     }
     ClearDataPath(full);
+    // The marker's path is known only once it has been looked for.
+    DebugProperties::CheckEnableByDefaultFile();
     const bool enableByDefault = DebugProperties::IsEnableByDefault();
     DebugProperties::SetIsEnableByDefault(false);
     DebugProperties::SetIsEnableByDefault(enableByDefault);

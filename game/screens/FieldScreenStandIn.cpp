@@ -47,26 +47,6 @@ engine::ScriptResult NoField() {
 
 FieldScreenStandIn* FieldScreenStandIn::Instance() { return TheSlot().instance.get(); }
 
-engine::Routine FieldScreenStandIn::StartGame(EGameMode gameMode) {
-    auto* config = GameConfig::Instance();
-    if (!config) {
-        engine::Log::Error("FieldScreenStandIn -> StartGame -> no game configuration");
-        co_return;
-    }
-    engine::Log::Error("MenuUIManager -> start game {0}", GameConfig::BalanceName());
-    auto load = config->LoadConfig(gameMode);
-    auto w = engine::Wait(load);
-    co_await w;
-    GameDataController::InitGameDataWithGameMode(gameMode);
-    auto* app = ApplicationController::Instance();
-    if (!app) {
-        engine::Log::Error("FieldScreenStandIn -> StartGame -> no application root");
-        co_return;
-    }
-    app->InitializeBeforeGame();
-    app->OpenGameScreen(false, true);
-}
-
 void FieldScreenStandIn::BuildScene(engine::Scene& scene) {
     if (!GameDataController::HasInstance()) {
         engine::Log::Error("FieldScreenStandIn -> BuildScene -> no game mode is set up");

@@ -27,10 +27,6 @@ public:
     // The open field, or null.
     static FieldScreenStandIn* Instance();
 
-    // The menu's start of a game until the menu exists: waits for the mode's balance, makes the mode
-    // current and has the application root open the game shell, whose "L4_Gameplay" builds the
-    // field. Logs and does nothing more when the configuration is missing.
-    static engine::Routine StartGame(EGameMode gameMode);
     // The "L4_Gameplay" builder's part: the field of the current game mode, when there is one.
     static void BuildScene(engine::Scene& scene);
     // The same without waiting, for tests whose configuration is already loaded.
