@@ -47,8 +47,8 @@ TEST_F(ExecutableTest, LaunchReachesTheGameShellWithItsTwoScenes) {
     }
     // Two launches: the milestones of each, once and in order.
     EXPECT_EQ(TechnicalSteps(data + "/analytics_events.jsonl"),
-              (std::vector<std::string>{"gdata_load", "appctrl_awake", "loading_scene", "gdata_load", "appctrl_awake",
-                                        "loading_scene"}));
+              (std::vector<std::string>{"gdata_load", "appctrl_awake", "loading_scene", "menu_start", "gdata_load",
+                                        "appctrl_awake", "loading_scene", "menu_start"}));
 }
 
 }  // namespace
