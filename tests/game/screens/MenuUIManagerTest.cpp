@@ -1,15 +1,22 @@
 // The title menu: its first frame, the way into a game and its guard against a second start.
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/render/Renderer.h"
 #include "game/core/AppEventsController.h"
+#include "game/core/CrossSceneController.h"
 #include "game/core/GameStateController.h"
 #include "game/core/PrefsManager.h"
 #include "game/field/GameDataController.h"
 #include "game/rewards/TutorialData.h"
 #include "game/screens/MenuUIManager.h"
+#include "game/screens/FadeScreenController.h"
 #include "game/screens/UIGDPRScreen.h"
+#include "game/shop/ApplovinAdsManager.h"
 #include "support/TestRuntime.h"
 #include "support/UiDriver.h"
 
@@ -72,6 +79,68 @@ TEST_F(MenuUIManagerTest, ASecondStartWhileOneRunsIsIgnored) {
     MenuUIManager::StartEventGame(game::EGameMode::VoraZadever, false);
     EXPECT_TRUE(rt->RunUntil([] { return !MenuUIManager::IsStarting(); }, 600));
     EXPECT_EQ(game::GameDataController::GameMode(), game::EGameMode::VoraZadever);
+}
+
+TEST_F(MenuUIManagerTest, WithConsentToAskTheGameStartsOnlyAfterThePopupCloses) {
+    struct Case {
+        const char* name;
+        game::ApplovinAdsManager::ConsentDialogStateKind sdk;
+        bool accepted;  // stored before the launch
+        bool asks;
+    };
+    using Kind = game::ApplovinAdsManager::ConsentDialogStateKind;
+    const Case cases[] = {
+        {"consent to ask", Kind::Applies, false, true},
+        {"already given", Kind::Applies, true, false},
+        {"the SDK asks for none", Kind::DoesNotApply, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        game::ApplovinAdsManager::SetConsentDialogState(c.sdk);
+        if (c.accepted) game::PrefsManager::SetBool(game::EPrefsKey::gdpr_accept, true);
+        OpenMenu();
+        ui->Frames(1);
+        EXPECT_EQ(game::UIGDPRScreen::IsShown(), c.asks);
+        EXPECT_EQ(Starts(), c.asks ? 0 : 1);
+        if (!c.asks) continue;
+        rt->RunFor(1);
+        EXPECT_EQ(Starts(), 0);
+        game::UIGDPRScreen::Close(true);
+        EXPECT_EQ(Starts(), 1);
+        EXPECT_TRUE(game::PrefsManager::GetBool(game::EPrefsKey::gdpr_accept, false));
+        EXPECT_TRUE(game::ApplovinAdsManager::HaveConsent());
+    }
+}
+
+TEST_F(MenuUIManagerTest, AMenuShownAfterAHeldFadeLiftsItInHalfASecond) {
+    game::TutorialData::FinishTutorialStep(game::ETutorialStep::S1_Anna);
+    rt->runtime().Scenes().RegisterScene("Fade", [](engine::Scene& scene) {
+        auto* go = engine::GameObject::CreateInScene("Fade", scene);
+        go->SetActive(false);
+        go->AddComponent<engine::RectTransform>();
+        auto* canvas = go->AddComponent<engine::Canvas>();
+        auto* image = engine::RectTransform::Create("Image", go)->gameObject()->AddComponent<engine::Image>();
+        auto* fade = go->AddComponent<game::FadeScreenController>();
+        fade->_canvas = canvas;
+        fade->_fadeImage = image;
+        go->SetActive(true);
+    });
+    ASSERT_NE(rt->runtime().Scenes().LoadScene("Fade"), nullptr);
+    auto* fade = game::FadeScreenController::Instance();
+    ASSERT_NE(fade, nullptr);
+    fade->FadeIn(0.1f, true, nullptr);
+    rt->RunFor(0.2);
+    ASSERT_NEAR(fade->_fadeImage->color.a, 1.f, 0.01f);
+    game::CrossSceneController::SetManualFadeout(true);
+    OpenMenu();
+    rt->RunFor(0.25);
+    EXPECT_GT(fade->_fadeImage->color.a, 0.05f);
+    EXPECT_LT(fade->_fadeImage->color.a, 0.95f);
+    rt->RunFor(0.3);
+    EXPECT_NEAR(fade->_fadeImage->color.a, 0.f, 0.01f);
+    EXPECT_FALSE(fade->_canvas->enabled());
 }
 
 }  // namespace
