@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenshotCommand.h"
 #include "engine/script/ScriptCommands.h"
+#include "engine/ui/TapScriptCommand.h"
 #include "game/config/GameConfig.h"
 #include "game/core/GameScenes.h"
 #include "game/field/FieldStateDump.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         engine::InstallTextMeasurer(runtime);
         engine::InstallSpriteSizes(runtime);
         engine::ScreenshotCommand::Register(engine::ScriptCommands::Of(runtime));
+        engine::TapScriptCommand::Register(engine::ScriptCommands::Of(runtime));
         engine::AudioSystem::Instance().Start();
         // Links go to the desktop only from a windowed game; headless runs keep recording them.
         if (!runtime.Options().headless) platform::LinkOpener::Install(std::make_unique<platform::DesktopLinkOpener>());

@@ -1,22 +1,98 @@
 #include "game/core/ApplicationController.h"
 
+#include <filesystem>
+
 #include "engine/anim/TweenManager.h"
 #include "engine/app/StateDump.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/prefs/SqlitePrefsStore.h"
 #include "game/config/ConfigServices.h"
 #include "game/config/RemoteConfigController.h"
+#include "game/core/AppDataManager.h"
+#include "game/core/AppEventsController.h"
+#include "game/core/GameConstants.h"
+#include "game/core/GameInitController.h"
 #include "game/core/GameStateController.h"
+#include "game/core/InternetConectionController.h"
+#include "game/core/CrossSceneController.h"
 #include "game/core/LocalizationManager.h"
 #include "game/core/PrefsManager.h"
+#include "game/core/ScenesController.h"
 #include "game/core/TimeController.h"
-#include "game/rewards/GameEventsConfig.h"
-#include "game/rewards/RewardsController.h"
 #include "game/core/VibrationManager.h"
+#include "game/dev/AdsDevMethodsDevGUI.h"
+#include "game/dev/AppDevMethodsDevGUI.h"
+#include "game/dev/DataDevMethodsDevGUI.h"
+#include "game/dev/DebugLogger.h"
+#include "game/dev/DebugProperties.h"
+#include "game/dev/DevLogsDevGUI.h"
+#include "game/dev/DevPropertiesDevGUI.h"
+#include "game/dev/GUIDevController.h"
+#include "game/dev/GameDevMethodsDevGUI.h"
+#include "game/dev/LocationDevMethodsDevGUI.h"
+#include "game/dev/SDKDevMethodsDevGUI.h"
+#include "game/dev/UIDevMethodsDevGUI.h"
 #include "game/online/AnalyticsController.h"
 #include "game/online/FirebaseController.h"
+#include "game/online/NotificationController.h"
+#include "game/rewards/GameEventsConfig.h"
+#include "game/rewards/RewardsController.h"
+#include "game/screens/FadeScreenController.h"
+#include "game/shop/AdsController.h"
+#include "game/shop/InAppPurchasesManager.h"
+#include "game/shop/MonetizationController.h"
 
 namespace game {
+
+namespace {
+
+void Step(const char* name) { ApplicationController::onStartupStep().Invoke(name); }
+
+// The files the game itself writes in its data folder. The player's own settings there
+// (remote_config.json, settings.json) are not the game's to delete.
+bool IsGameFile(const std::filesystem::path& name, bool withPrefs) {
+    const std::string n = name.filename().string();
+    if (n.rfind(engine::SqlitePrefsStore::FileName, 0) == 0) return withPrefs;  // prefs.db and its -wal/-shm/-journal
+    return n == "remote_config_state.json" || n == "analytics_events.jsonl" || n == "analytics_attribution.jsonl" ||
+           n == "devUIbyDefault.bin" || n == "Logs";
+}
+
+// Deletes the game's files in the data folder. A folder without the game's prefs.db may be any
+// folder the user named with --data-dir: it is left alone.
+void ClearDataPath(bool full) {
+    namespace fs = std::filesystem;
+    auto& runtime = engine::Runtime::Current();
+    const std::string dir = runtime.Options().dataDir;
+    std::error_code ec;
+    if (dir.empty() || !fs::is_regular_file(fs::path(dir) / engine::SqlitePrefsStore::FileName, ec)) {
+        engine::Log::Warning("ApplicationController -> ClearData -> '{0}' holds no {1}: nothing deleted", dir,
+                             engine::SqlitePrefsStore::FileName);
+        return;
+    }
+    // The store is closed while its files go, so none is held open or half-written.
+    const bool reopen = dynamic_cast<engine::SqlitePrefsStore*>(&runtime.Prefs()) != nullptr;
+    if (reopen) runtime.SetPrefs(nullptr);
+    try {
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            if (!IsGameFile(entry.path(), full)) continue;
+            fs::remove_all(entry.path());
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Warning("ApplicationController -> ClearData -> {0}", e.what());
+    }
+    if (reopen) runtime.SetPrefs(engine::SqlitePrefsStore::OpenOrFallback(dir));
+}
+
+}  // namespace
+
+engine::Event<const char*>& ApplicationController::onStartupStep() {
+    struct Steps {
+        engine::Event<const char*> event;
+    };
+    return engine::Runtime::Current().Singletons().Get<Steps>().event;
+}
 
 ApplicationController::State& ApplicationController::S() {
     auto& singletons = engine::Runtime::Current().Singletons();
@@ -55,22 +131,84 @@ void ApplicationController::WireConfigServices() {
 
 void ApplicationController::Initialize() {
     engine::Log::Info("ApplicationController -> Initialize");
+    Step("log");
     engine::TweenManager::Instance().SetCapacity(1200, 500);
+    Step("tweens");
+    // The desktop input reports every pointer already; there is no multi-touch switch to turn on.
+    Step("multitouch");
     LocalizationManager::Initialize();
+    Step("localization");
     VibrationManager::SetIsEnable(PrefsManager::GetBool(EPrefsKey::settings_vibration, true, false));
+    Step("vibration");
     GameStateController::Instance()->Initialize();
+    Step("game_state");
+    MonetizationController::Instance()->Initialize();
+    Step("monetization");
     AnalyticsController::TrackTechnicalStep(ETechnicalStep::gdata_load, EAnalyticsFlags::AppMetrica);
+    Step("gdata_load");
     TimeController::CreateInstance();
+    InternetConectionController::CreateInstance();
+    Step("time_and_connection");
     InitializeFirebase();
-    // The store, notifications and advertising join this order as their subsystems are built.
+    Step("firebase");
+    InitializeDebug();
+    Step("debug");
+    CheckUpdateBuild();
+    Step("build_version");
+    InitializeStoreController();
+    Step("store");
     RewardsController::Initialize();
+    Step("rewards");
+    if (auto* notifications = NotificationController::Instance()) notifications->InitializeIfAllowed();
+    Step("notifications");
+    if (!_adsConfigs) _adsConfigs = std::make_shared<AdsConfigs>();
+    _adsConfigs->Initialize();
+    Step("ads");
     // Before anything can save the events' state, the stored state is read back.
     if (auto* events = GameEventsConfig::Instance()) events->Initialize();
+    Step("game_events");
 }
 
 void ApplicationController::InitializeFirebase() {
     RemoteConfigController::Initialize();
     FirebaseController::Initialize();
+}
+
+void ApplicationController::InitializeDebug() {
+    if (auto* logger = DebugLogger::Instance()) logger->Initialize();
+    if (GUIDevController::Instance()) return;
+    engine::GameObject::Create("_GUIDevController")->AddComponent<GUIDevController>();
+    DevLogsDevGUI::Instance()->Initialize();
+    DevPropertiesDevGUI::Instance()->Initialize();
+    AppDevMethodsDevGUI::Instance()->Initialize();
+    GameDevMethodsDevGUI::Instance()->Initialize();
+    LocationDevMethodsDevGUI::Instance()->Initialize();
+    SDKDevMethodsDevGUI::Instance()->Initialize();
+    AdsDevMethodsDevGUI::Instance()->Initialize();
+    UIDevMethodsDevGUI::Instance()->Initialize();
+    DataDevMethodsDevGUI::Instance()->Initialize();
+}
+
+void ApplicationController::CheckUpdateBuild() {
+    auto [firstSession, newVersion] = AppDataManager::UpdateBuildVersion();
+    SetIsFirstSession(firstSession);
+    SetIsNewVersion(newVersion);
+    if (firstSession) AnalyticsAdditionalData::SetInstallTime(engine::Runtime::Current().Clock().NowUtc());
+}
+
+void ApplicationController::InitializeStoreController() {
+    auto* store = InAppPurchasesManager::Instance();
+    if (!store) return;
+    store->onPurchaseSucceed.Remove(this, &ApplicationController::OnPurchaseSucceed);
+    store->onPurchaseSucceed.Add(this, &ApplicationController::OnPurchaseSucceed);
+}
+
+void ApplicationController::OnPurchaseSucceed(const InAppResponse& inAppResponse) {
+    if (!inAppResponse.ShopItem) return;
+    AnalyticsController::AdditionalData().SetPayer(true);
+    AppEventsController::LogAction(EAppEvent::inapp_purchase, inAppResponse.ShopItem->ProductId);
+    AnalyticsController::TrackPayment(true, std::string(), inAppResponse.ShopItem->ProductId, std::nullopt,
+                                      inAppResponse.OfferID, std::string(), EAnalyticsFlags::AppMetrica);
 }
 
 void ApplicationController::InitAfterFRC() { InitializeStates(); }
@@ -104,19 +242,90 @@ void ApplicationController::DropPlayerData() {
     if (auto* s = engine::Runtime::Current().Singletons().Find<State>()) s->_playerData.reset();
 }
 
+void ApplicationController::OpenGameScreen(bool forceShowLocation, bool manualFadeout) {
+    auto* loader = GameInitController::Instance();
+    if (!loader) {
+        LoadGameScreen(forceShowLocation, manualFadeout);
+        return;
+    }
+    CrossSceneController::SetShowImmediateLocation(forceShowLocation);
+    CrossSceneController::SetManualFadeout(manualFadeout);
+    auto restart = [forceShowLocation, manualFadeout] {
+        AdsController::CheckShowAdsBanner(true);
+        if (auto* l = GameInitController::Instance()) l->Initialize(forceShowLocation, manualFadeout);
+    };
+    if (auto* fade = FadeScreenController::Instance())
+        fade->FadeIn(0.5f, manualFadeout, restart);
+    else
+        restart();  // no fade to wait for
+}
+
+void ApplicationController::LoadGameScreen(bool showNarrativeOnLocation, bool manualFadeout) {
+    AdsController::CheckShowAdsBanner(true);
+    ScenesController::LoadGame(showNarrativeOnLocation, true, manualFadeout);
+}
+
+void ApplicationController::LogOpenGame() {
+    AppEventsController::LogAction(EAppEvent::App_Open);
+    auto& clock = engine::Runtime::Current().Clock();
+    const engine::DateTime now = clock.NowLocal();
+    const engine::DateTime today = now.Date();
+    if (PrefsManager::GetDateTime(EPrefsKey::last_open_game_time).Date() < today) {
+        PrefsManager::SetDateTime(EPrefsKey::last_open_game_time, now, false, true);
+        AppEventsController::LogAction(EAppEvent::OpenGameInNewDay);
+    }
+    if (!(PrefsManager::GetDateTime(EPrefsKey::last_open_game_date).Date() == today)) {
+        PrefsManager::SetDateTime(EPrefsKey::last_open_game_date, now, false, true);
+        AppEventsController::LogAction(EAppEvent::OpenGameInDiffDay);
+    }
+}
+
+void ApplicationController::RateUs(EScreenId windowId) {
+    engine::Log::Info("ApplicationController -> RateUs -> windowId = {0}", engine::EnumToString(windowId));
+    engine::Application::OpenURL(GameConstants::RateUrl());
+}
+
+void ApplicationController::ClearData(bool full) {
+    if (full) {
+        PrefsManager::DeleteAll(true);
+    } else {
+        PlayerDataController::ClearData();
+        RemoteConfigController::SetCampaign("");
+    }
+    ClearDataPath(full);
+    // The marker's path is known only once it has been looked for.
+    DebugProperties::CheckEnableByDefaultFile();
+    const bool enableByDefault = DebugProperties::IsEnableByDefault();
+    DebugProperties::SetIsEnableByDefault(false);
+    DebugProperties::SetIsEnableByDefault(enableByDefault);
+    DropPlayerData();
+    if (auto* root = Instance()) {
+        AppEventsController::LogAction(EAppEvent::ClearData);
+        engine::GameObject::Destroy(root->gameObject());
+    }
+}
+
 void ApplicationController::SaveLastSessionTime() {
     PrefsManager::SetDateTime(EPrefsKey::last_session_time, engine::Runtime::Current().Clock().NowUtc(), false, true);
 }
 
 void ApplicationController::OnApplicationPause(bool paused) {
-    if (paused) SaveLastSessionTime();
-    // Resuming also runs the open-game bookkeeping, which comes with the menu.
+    if (paused)
+        SaveLastSessionTime();
+    else
+        LogOpenGame();
 }
 
 void ApplicationController::OnDisable() { SaveLastSessionTime(); }
 
 void ApplicationController::OnDestroyed() {
-    if (HasInstance() && Instance() == this) SaveLastSessionTime();
+    if (HasInstance() && Instance() == this) {
+        // The store wrapper is not made just for this.
+        if (InAppPurchasesManager::HasInstance())
+            if (auto* store = InAppPurchasesManager::Instance())
+                store->onPurchaseSucceed.Remove(this, &ApplicationController::OnPurchaseSucceed);
+        SaveLastSessionTime();
+    }
     SceneComponentSingleton::OnDestroyed();
     _initialized = false;
 }

@@ -4,10 +4,15 @@
 // are in. The opening of the game shell, the open-game bookkeeping and the data reset join it with
 // the subsystems they drive.
 #include <memory>
+#include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/StaticValue.h"
 #include "game/core/PlayerDataController.h"
 #include "game/core/SceneComponentSingleton.h"
+#include "game/screens/EScreenId.h"
+#include "game/shop/AdsConfigs.h"
+#include "game/shop/InAppResponse.h"
 
 namespace game {
 
@@ -15,6 +20,8 @@ class ApplicationController : public SceneComponentSingleton<ApplicationControll
 public:
     // Set by the developer overlay to its active state; gates extra diagnostics.
     bool IsDevUser = false;
+    // The advertising configuration; the scene's builder sets it.
+    std::shared_ptr<AdsConfigs> _adsConfigs;
 
     // The application's wallet: none before InitAfterFRC, and again after a data reset.
     static PlayerDataController* PlayerDataController_();
@@ -31,8 +38,12 @@ public:
     void OnApplicationPause(bool paused) override;
 
     void Initialize();
+    // Raised with each start-up step's name as Initialize passes it (diagnostics and tests).
+    static engine::Event<const char*>& onStartupStep();
     // Remote values first, then the remote-configuration platform; a second call adds nothing.
     static void InitializeFirebase();
+    // The developer logger, then the overlay with its nine panels unless it already exists.
+    static void InitializeDebug();
     // Called when the loading stages are done (remote values are in): makes the wallet once.
     void InitAfterFRC();
     virtual void InitializeStates();
@@ -41,6 +52,16 @@ public:
     void ReInitPlayerData();
     virtual void InitializeBeforeGame() {}
 
+    // Loads the game shell, or restarts the game inside it when it is loaded.
+    void OpenGameScreen(bool forceShowLocation, bool manualFadeout);
+    void LoadGameScreen(bool showNarrativeOnLocation, bool manualFadeout);
+    // App_Open, and the new-day / different-day events by the local calendar.
+    static void LogOpenGame();
+    static void RateUs(EScreenId windowId);
+    // The developer tools' data reset; `full` deletes every preference.
+    static void ClearData(bool full);
+    void OnPurchaseSucceed(const InAppResponse& inAppResponse);
+
     static void SaveLastSessionTime();
     // Forgets the wallet (the data reset's last step).
     static void DropPlayerData();
@@ -48,6 +69,9 @@ public:
     static void WireConfigServices();
 
 private:
+    void CheckUpdateBuild();
+    void InitializeStoreController();
+
     struct State {
         std::unique_ptr<PlayerDataController> _playerData;
     };

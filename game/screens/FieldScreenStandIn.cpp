@@ -8,8 +8,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/script/ScriptCommands.h"
-#include "game/config/GameConfig.h"
-#include "game/core/AppEventsController.h"
 #include "game/core/TimeController.h"
 #include "game/field/FieldController.h"
 #include "game/field/GameDataController.h"
@@ -47,18 +45,12 @@ engine::ScriptResult NoField() {
 
 FieldScreenStandIn* FieldScreenStandIn::Instance() { return TheSlot().instance.get(); }
 
-engine::Routine FieldScreenStandIn::StartGame(EGameMode gameMode, engine::Scene* scene) {
-    auto* config = GameConfig::Instance();
-    if (!config) {
-        engine::Log::Error("FieldScreenStandIn -> StartGame -> no game configuration");
-        co_return;
+void FieldScreenStandIn::BuildScene(engine::Scene& scene) {
+    if (!GameDataController::HasInstance()) {
+        engine::Log::Error("FieldScreenStandIn -> BuildScene -> no game mode is set up");
+        return;
     }
-    engine::Log::Error("MenuUIManager -> start game {0}", GameConfig::BalanceName());
-    auto load = config->LoadConfig(gameMode);
-    auto w = engine::Wait(load);
-    co_await w;
-    if (!scene) co_return;
-    OpenNow(gameMode, *scene);
+    engine::GameObject::CreateInScene("FieldScreen", scene)->AddComponent<FieldScreenStandIn>();
 }
 
 FieldScreenStandIn* FieldScreenStandIn::OpenNow(EGameMode gameMode, engine::Scene& scene) {
@@ -90,12 +82,6 @@ void FieldScreenStandIn::Build() {
         return;
     }
     _fieldController = std::make_unique<FieldController>(store, backpack, bundle);
-}
-
-void FieldScreenStandIn::Start() {
-    if (!_fieldController) return;
-    // What the game screen does once the field is set up: the level starts and the game is on.
-    AppEventsController::LogAction(EAppEvent::GameEnable);
 }
 
 bool FieldScreenStandIn::TapCell(int column, int row, std::string& what) {

@@ -2,8 +2,9 @@
 // Until the field screen is built, this is the part of it the field model needs: for one visit it
 // owns the field rules object of the current game mode, treats taps and drags as the field view
 // does (a first tap selects, a second tap on the selected object activates; a drag selects the
-// dragged object and drops it through the rules), posts GameEnable, and saves as the field screen
-// does on pause, focus loss, quit and when it goes away. Headless play scripts and tests drive it.
+// dragged object and drops it through the rules), and saves as the field screen does on pause,
+// focus loss, quit and when it goes away. "L4_Gameplay" builds it for the current game mode; the
+// game screen shell posts GameEnable once it is in place. Headless play scripts and tests drive it.
 #include <memory>
 #include <string>
 
@@ -26,9 +27,8 @@ public:
     // The open field, or null.
     static FieldScreenStandIn* Instance();
 
-    // The menu's start of a game: waits for the mode's balance, makes the mode current and opens the
-    // field in `scene`. Logs and does nothing more when the configuration is missing.
-    static engine::Routine StartGame(EGameMode gameMode, engine::Scene* scene);
+    // The "L4_Gameplay" builder's part: the field of the current game mode, when there is one.
+    static void BuildScene(engine::Scene& scene);
     // The same without waiting, for tests whose configuration is already loaded.
     static FieldScreenStandIn* OpenNow(EGameMode gameMode, engine::Scene& scene);
 
@@ -45,7 +45,6 @@ public:
     void SaveGameData();
 
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool hasFocus) override;

@@ -18,14 +18,15 @@ TEST_F(ExecutableTest, AScriptPlaysDumpsAndExitsZero) {
     std::string dump = dir + "/state.json";
     std::string data = dir + "/nested/data";
     auto r = Exec({"--headless", "--data-dir", data, "--seed", "7", "--dt", "0.05", "--script",
-                   Script("# start up\nframes 3\nexpect-scene L0_Loading\nwait 0.5\npause\nadvance-clock 120\n"
+                   Script("# start up\nframes 3\nexpect-scene L0_Loading\nwait 3\npause\nadvance-clock 120\n"
                           "resume\ndump " + dump + "\n")});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_TRUE(std::filesystem::is_directory(data));
     nlohmann::json doc = nlohmann::json::parse(ReadFile(dump), nullptr, false);
     ASSERT_TRUE(doc.is_object()) << ReadFile(dump);
     // Only what exists today is there: nothing of the subsystems still to come is faked.
-    EXPECT_EQ(doc["scenes"], nlohmann::json::parse(R"(["L0_Loading"])"));
+    // Past the loading stages and the menu's first-launch start: the game shell with its two scenes.
+    EXPECT_EQ(doc["scenes"], nlohmann::json::parse(R"(["L2_Game", "L3_Location", "L4_Gameplay"])"));
     EXPECT_EQ(doc["balance"], "default");
     // The wallet starts at the shipped remote values (no server file in a fresh data folder).
     EXPECT_EQ(doc["wallet"], nlohmann::json::parse(R"({"coins": 100, "gems": 20, "energy": 100, "exp": 0, "level": 1})"));

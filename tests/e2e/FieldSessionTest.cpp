@@ -77,7 +77,7 @@ nlohmann::json FindAt(const nlohmann::json& doc, int c, int r) {
 }
 
 TEST_F(FieldSessionTest, MergesATappedGeneratorAPauseAndARestartKeepEverything) {
-    auto fresh = RunAndDump("wait 0.5\n");
+    auto fresh = RunAndDump("wait 3\n");
     ExpectConsistent(fresh, "fresh");
     EXPECT_EQ(fresh["mode"], "Default");
     ASSERT_EQ(FindAt(fresh, 2, 5)["id"], "wood01");
@@ -88,7 +88,7 @@ TEST_F(FieldSessionTest, MergesATappedGeneratorAPauseAndARestartKeepEverything) 
     size_t objects = fresh["field"].size();
 
     auto played = RunAndDump(
-        "wait 0.5\n"
+        "wait 3\n"
         "drag 2 5 4 5\n"      // wood01 + wood01
         "drag 0 4 0 5\n"      // glass01 + glass01
         "tap-cell 3 4\n"      // select the generator
@@ -107,14 +107,14 @@ TEST_F(FieldSessionTest, MergesATappedGeneratorAPauseAndARestartKeepEverything) 
     // Three hours away regenerate the energy spent on the generator.
     EXPECT_EQ(played["wallet"]["energy"], energy);
 
-    auto again = RunAndDump("wait 0.5\n");
+    auto again = RunAndDump("wait 3\n");
     ExpectConsistent(again, "restart");
     EXPECT_EQ(Persistent(again), Persistent(played));
 }
 
 TEST_F(FieldSessionTest, KilledAtRandomMomentsComesBackConsistent) {
     // Merges, taps and saves, over and over, with pauses that save as the field screen does.
-    std::string play = "wait 0.3\n";
+    std::string play = "wait 3\n";
     const char* moves[] = {"drag 2 5 4 5", "drag 0 4 0 5", "drag 6 3 6 4", "drag 2 4 4 4", "tap-cell 3 4",
                            "tap-cell 3 4", "drag 4 4 5 6", "tap-cell 3 4", "drag 3 5 3 3", "tap-cell 6 5"};
     for (int round = 0; round < 30; ++round) {
@@ -137,7 +137,7 @@ TEST_F(FieldSessionTest, KilledAtRandomMomentsComesBackConsistent) {
         std::string saved = StoredText("game_save_dataDefault");
         auto before = nlohmann::json::parse(saved.empty() ? "null" : saved, nullptr, false);
 
-        auto after = RunAndDump("wait 0.3\n");
+        auto after = RunAndDump("wait 3\n");
         ExpectConsistent(after, "after kill " + std::to_string(attempt));
         if (!before.is_object() || !before.contains("f")) continue;
         // Every saved plain object (not a bubble, not a generator that may run out) is where it was.

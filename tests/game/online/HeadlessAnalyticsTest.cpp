@@ -49,7 +49,7 @@ TEST_F(HeadlessAnalyticsTest, AHeadlessRunWritesItsEventsAndUsesTheServerValues)
     std::filesystem::create_directories(Data());
     std::ofstream(Data() / "remote_config.json") << R"({"start_coins_count": "777", "ab_group": "b"})";
     std::ofstream(Data() / "settings.json") << R"({"attribution_dev_key": "dev-key-xyz"})";
-    ASSERT_EQ(Play("frames 30\ndump " + Path("state.json").string() + "\n"), 0) << Read(Path("err.txt"));
+    ASSERT_EQ(Play("wait 3\ndump " + Path("state.json").string() + "\n"), 0) << Read(Path("err.txt"));
 
     auto lines = Lines("analytics_events.jsonl");
     std::vector<std::string> got;
@@ -64,8 +64,8 @@ TEST_F(HeadlessAnalyticsTest, AHeadlessRunWritesItsEventsAndUsesTheServerValues)
     }
     // The root's first steps waited in the queue and went out, in order, ahead of the A/B report.
     EXPECT_EQ(got, (std::vector<std::string>{"technical:gdata_load", "technical:appctrl_awake", "ab_group:add",
-                                             "technical:loading_scene"}));
-    ASSERT_EQ(lines.size(), 4u);
+                                             "technical:loading_scene", "technical:menu_start"}));
+    ASSERT_EQ(lines.size(), 5u);
     const auto& ab = lines[2]["params"];
     EXPECT_EQ(ab[1], nlohmann::json::parse(R"({"key": "ab_group_name", "type": "string", "value": "b"})"));
     EXPECT_EQ(ab.back()["key"], "ab_group");
@@ -85,10 +85,10 @@ TEST_F(HeadlessAnalyticsTest, AHeadlessRunWritesItsEventsAndUsesTheServerValues)
 
     // The next start reads the first one's values from its cache and reports no step as first.
     std::filesystem::remove(Data() / "remote_config.json");
-    ASSERT_EQ(Play("frames 30\n"), 0) << Read(Path("err.txt"));
+    ASSERT_EQ(Play("wait 3\n"), 0) << Read(Path("err.txt"));
     lines = Lines("analytics_events.jsonl");
-    ASSERT_EQ(lines.size(), 7u);
-    for (size_t i = 4; i < 7; ++i) EXPECT_EQ(lines[i]["params"][1]["value"], 0) << lines[i].dump();
+    ASSERT_EQ(lines.size(), 9u);
+    for (size_t i = 5; i < 9; ++i) EXPECT_EQ(lines[i]["params"][1]["value"], 0) << lines[i].dump();
 }
 
 #include "game/config/RemoteConfigController.h"

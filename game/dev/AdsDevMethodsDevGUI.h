@@ -1,0 +1,9 @@
+#pragma once
+// A developer overlay panel (tab Ads); its contents come with the developer tools.
+#include "game/dev/DevPanel.h"
+
+namespace game {
+
+class AdsDevMethodsDevGUI : public DevPanel<AdsDevMethodsDevGUI, EDevGroup::Ads> {};
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#pragma once
+// A developer overlay panel (tab APP); its contents come with the developer tools.
+#include "game/dev/DevPanel.h"
+
+namespace game {
+
+class AppDevMethodsDevGUI : public DevPanel<AppDevMethodsDevGUI, EDevGroup::APP> {};
+
+}  // namespace game

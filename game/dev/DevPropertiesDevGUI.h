@@ -1,0 +1,9 @@
+#pragma once
+// A developer overlay panel (tab DEV); its contents come with the developer tools.
+#include "game/dev/DevPanel.h"
+
+namespace game {
+
+class DevPropertiesDevGUI : public DevPanel<DevPropertiesDevGUI, EDevGroup::DEV> {};
+
+}  // namespace game

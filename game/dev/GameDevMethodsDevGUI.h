@@ -1,0 +1,9 @@
+#pragma once
+// A developer overlay panel (tab GAME); its contents come with the developer tools.
+#include "game/dev/DevPanel.h"
+
+namespace game {
+
+class GameDevMethodsDevGUI : public DevPanel<GameDevMethodsDevGUI, EDevGroup::GAME> {};
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#pragma once
+// A developer overlay panel (tab SDK); its contents come with the developer tools.
+#include "game/dev/DevPanel.h"
+
+namespace game {
+
+class SDKDevMethodsDevGUI : public DevPanel<SDKDevMethodsDevGUI, EDevGroup::SDK> {};
+
+}  // namespace game

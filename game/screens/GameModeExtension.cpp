@@ -1,0 +1,9 @@
+#include "game/screens/GameModeExtension.h"
+
+namespace game {
+
+std::string GameModeExtension::GameModeString(EGameMode gameMode) {
+    return gameMode == EGameMode::VoraZadever ? "anna_cooking" : "default";
+}
+
+}  // namespace game

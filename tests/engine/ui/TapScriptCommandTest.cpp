@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/script/ScriptRunner.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TapScriptCommand.h"
+#include "support/TestRuntime.h"
+
+namespace {
+
+using namespace engine;
+
+// "Canvas" with a button "Panel/Play" and, over its left half, an image "Cover" (off at first).
+class TapScriptCommandTest : public testing_support::RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        clicks = 0;
+        TapScriptCommand::Register(ScriptCommands::Of(rt->runtime()));
+        rt->runtime().Scenes().RegisterScene("Ui", [this](Scene& scene) {
+            auto* canvas = GameObject::CreateInScene("Canvas", scene);
+            canvas->AddComponent<RectTransform>();
+            canvas->AddComponent<Canvas>();
+            canvas->AddComponent<CanvasScaler>();
+            auto* panel = RectTransform::Create("Panel", canvas);
+            panel->SetLayout({0, 0}, {1, 1}, {0, 0}, {0, 0});
+            auto* play = RectTransform::Create("Play", panel->gameObject());
+            play->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200});
+            play->gameObject()->AddComponent<Image>();
+            button = play->gameObject()->AddComponent<Button>();
+            button->onClick.AddListener(this, [this] { ++clicks; });
+            auto* cover = RectTransform::Create("Cover", canvas);
+            cover->SetLayout({0, 0}, {1, 1}, {0, 0}, {0, 0});
+            cover->gameObject()->AddComponent<Image>();
+            cover->gameObject()->SetActive(false);
+        });
+        ASSERT_TRUE(rt->runtime().Scenes().LoadScene("Ui"));
+        rt->Frames(1);
+    }
+    ScriptOutcome Run(const std::string& text) {
+        ScriptError error;
+        auto script = ScriptRunner::Parse(text, "play.txt", ScriptCommands::Of(rt->runtime()), error);
+        EXPECT_TRUE(script) << error.ToString();
+        if (!script) return {};
+        ScriptContext context(rt->runtime(), [this](std::string&) {
+            rt->Frames(1);
+            return true;
+        });
+        return ScriptRunner::Run(*script, context);
+    }
+    Button* button = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(TapScriptCommandTest, TapsAButtonByItsPathThroughTheEventSystem) {
+    const ScriptOutcome outcome = Run("tap Canvas/Panel/Play\ntap Canvas/Panel/Play\n");
+    EXPECT_FALSE(outcome.failed) << outcome.message;
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(TapScriptCommandTest, AnObjectThatCannotBeTappedFailsTheScriptWithTheReason) {
+    enum class Prep { None, HideButton, ShowCover };
+    struct Case {
+        const char* script;
+        Prep prep;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"tap Canvas/Panel/Nope", Prep::None, "no object"},
+        {"tap Canvas/Panel/Play", Prep::HideButton, "inactive"},
+        {"tap Canvas/Panel/Play", Prep::ShowCover, "covered by 'Cover'"},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        if (c.prep == Prep::HideButton) button->gameObject()->SetActive(false);
+        if (c.prep == Prep::ShowCover) TapScriptCommand::Find(rt->runtime(), "Canvas/Cover")->SetActive(true);
+        const ScriptOutcome outcome = Run(c.script);
+        EXPECT_TRUE(outcome.failed) << c.script;
+        EXPECT_NE(outcome.message.find(c.reason), std::string::npos) << outcome.message;
+        EXPECT_EQ(clicks, 0);
+    }
+}
+
+TEST_F(TapScriptCommandTest, APathIsRequired) {
+    ScriptError error;
+    EXPECT_FALSE(ScriptRunner::Parse("tap\n", "play.txt", ScriptCommands::Of(rt->runtime()), error));
+    EXPECT_FALSE(ScriptRunner::Parse("tap a b\n", "play.txt", ScriptCommands::Of(rt->runtime()), error));
+}
+
+}  // namespace
