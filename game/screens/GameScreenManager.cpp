@@ -19,8 +19,11 @@ void GameScreenManager::Initialize() {
 
 engine::Routine GameScreenManager::ShowLocationLater() {
     co_await engine::WaitForSeconds(ShowLocationDelay);
-    _fieldViewShown = false;
-    _locationShown = true;
+    // The location view does not exist yet: the player stays on the field and the level starts,
+    // so the field plays (automatic generators need the game state) instead of waiting for nothing.
+    engine::Log::Warning("GameScreenManager -> SwitchToLocationScreen -> no location view yet, the field stays");
+    _levelStarted = true;
+    AppEventsController::LogAction(EAppEvent::GameEnable);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
-// The game screen shell, so far its start: shows the field view, then either switches to the
-// location after 0.25 s (a location shown at once) or marks the level start and posts GameEnable.
+// The game screen shell, so far its start: shows the field view, then marks the level start and
+// posts GameEnable, at once or, when the location is to be shown at once, after 0.25 s (until the
+// location view exists, the player then stays on the field with a warning).
 #include "engine/core/Routine.h"
 #include "game/core/SceneComponentSingleton.h"
 

@@ -1,5 +1,6 @@
-// The game screen shell's start: the field view, then the location after 0.25 s when it is to be
-// shown at once, else the level starts and GameEnable is posted once.
+// The game screen shell's start: the field view, and the level start with GameEnable posted once:
+// at once, or after 0.25 s when the location is to be shown first (which stays on the field until
+// the location view exists).
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -24,10 +25,12 @@ TEST(GameScreenManagerTest, ShowsTheLocationLaterOrStartsTheLevel) {
         EXPECT_EQ(screens->IsLevelStarted(), !showLocation);
         EXPECT_EQ(enabled, showLocation ? 0 : 1);
         rt->RunFor(0.2);
-        EXPECT_FALSE(screens->IsLocationShown());
+        EXPECT_EQ(enabled, showLocation ? 0 : 1);
         rt->RunFor(0.1);
-        EXPECT_EQ(screens->IsLocationShown(), showLocation);
-        EXPECT_EQ(screens->IsFieldViewShown(), !showLocation);
+        EXPECT_FALSE(screens->IsLocationShown());
+        EXPECT_TRUE(screens->IsFieldViewShown());
+        EXPECT_TRUE(screens->IsLevelStarted());
+        EXPECT_EQ(enabled, 1) << showLocation;
     }
 }
 
