@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <random>
@@ -122,8 +123,15 @@ TEST_F(FieldSessionTest, KilledAtRandomMomentsComesBackConsistent) {
         play += "pause\nresume\nwait 0.05\n";
     }
     std::string script = Script(play);
+    // One whole run first, timed, so every kill below has a saved game to come back to and lands
+    // somewhere inside a run, however fast this machine is.
+    const auto t0 = std::chrono::steady_clock::now();
+    auto whole = Exec({"--headless", "--data-dir", Data(), "--seed", "99", "--script", script});
+    ASSERT_EQ(whole.code, 0) << whole.err.substr(whole.err.size() > 4000 ? whole.err.size() - 4000 : 0);
+    const int runMs = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count());
     std::mt19937 rng(20261227);
-    std::uniform_int_distribution<int> delayMs(150, 900);
+    std::uniform_int_distribution<int> delayMs(runMs / 10, std::max(runMs / 10 + 1, runMs));
 
     int compared = 0;
     for (int attempt = 0; attempt < 12; ++attempt) {
