@@ -12,7 +12,7 @@
 #include "game/config/ConfigAssetRefContainer.h"
 #include "game/config/GameConfigAsset.h"
 #include "game/config/GameConfigModel.h"
-#include "game/config/ShopSpecialOfferConfig.h"
+#include "game/config/ShopOffersConfig.h"
 #include "game/core/BaseSingletonProjectConfigs.h"
 #include "game/core/EGameMode.h"
 

@@ -9,7 +9,7 @@
 #include "game/config/LevelsConfig.h"
 #include "game/config/ObjectsConfig.h"
 #include "game/config/QuestsConfig.h"
-#include "game/config/ShopSpecialOfferConfig.h"
+#include "game/config/ShopOffersConfig.h"
 #include "game/config/SideQuestConfig.h"
 
 namespace game {

@@ -15,7 +15,7 @@
 #include "game/config/LevelsObjectsList.h"
 #include "game/config/ObjectItemModelList.h"
 #include "game/config/QuestItemModelList.h"
-#include "game/config/ShopSpecialOfferItemModel.h"
+#include "game/config/ShopOfferItemModel.h"
 #include "game/config/SideQuestItemModelList.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "game/config/LevelsConfig.h"
 #include "game/config/ObjectsConfig.h"
 #include "game/config/QuestsConfig.h"
-#include "game/config/ShopSpecialOfferConfig.h"
+#include "game/config/ShopOffersConfig.h"
 #include "game/config/SideQuestConfig.h"
 #include "game/config/TweenVariablesConfig.h"
 #include "support/TestRuntime.h"

@@ -1,4 +1,4 @@
-#include "game/config/ShopSpecialOfferConfig.h"
+#include "game/config/ShopOffersConfig.h"
 
 #include "game/config/ObjectsConfig.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// One special offer: a pack of objects sold through a store product.
+// One special offer (class ShopSpecialOfferItemModel): a pack of objects sold through a store product.
 #include <cstdint>
 #include <string>
 #include <tuple>

@@ -1,8 +1,8 @@
 #pragma once
-// The special offers, the same for every balance.
+// The special offers, the same for every balance (class ShopSpecialOfferConfig).
 #include <vector>
 
-#include "game/config/ShopSpecialOfferItemModel.h"
+#include "game/config/ShopOfferItemModel.h"
 
 namespace game {
 
