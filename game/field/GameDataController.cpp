@@ -19,6 +19,7 @@
 #include "game/field/GameFieldDataController.h"
 #include "game/field/GameFieldSaveModel.h"
 #include "game/field/LocationDataSaveModel.h"
+#include "game/field/LogErrorCounter.h"
 #include "game/field/QuestDataController.h"
 #include "game/field/QuestDataSaveModel.h"
 #include "game/field/RewardQueueDataController.h"
@@ -124,22 +125,6 @@ void CountQuestStatistics(const std::string& questId, int questLevel, const std:
     data.SetTimeLastQuest();
 }
 
-// Counts the error lines written while it lives: each is something dropped or moved.
-class ErrorCounter {
-public:
-    ErrorCounter()
-        : _hook(engine::Log::AddHook([this](const engine::LogRecord& r) {
-              if (r.level >= engine::LogLevel::Error) ++_count;
-          })) {}
-    ~ErrorCounter() { engine::Log::RemoveHook(_hook); }
-    ErrorCounter(const ErrorCounter&) = delete;
-    ErrorCounter& operator=(const ErrorCounter&) = delete;
-    int Count() const { return _count; }
-
-private:
-    int _count = 0;
-    int _hook;
-};
 
 }  // namespace
 
@@ -424,7 +409,7 @@ void GameDataController::Initialize(EGameMode mode) {
 
     // Everything the parts drop or move while they build is logged; any such line means the
     // document as stored is no longer what the game will write, so it is kept aside first.
-    std::optional<ErrorCounter> counter(std::in_place);
+    std::optional<LogErrorCounter> counter(std::in_place);
     _locationDataController = std::make_unique<game::LocationDataController>();
     _locationDataController->Initialize(document.ld.get(), mode);
     _gameFieldDataController = std::make_unique<game::GameFieldDataController>();

@@ -5,6 +5,7 @@
 #include "game/field/GameDataController.h"
 #include "game/field/GameFieldSaveModel.h"
 #include "game/field/LocationDataSaveModel.h"
+#include "game/field/LogErrorCounter.h"
 #include "game/field/QuestDataSaveModel.h"
 #include "game/field/RewardQueueSaveModel.h"
 #include "game/locations/LocationDataController.h"
@@ -54,22 +55,6 @@ nlohmann::ordered_json GameDataSaveModel::ToJson() const {
 
 namespace {
 
-// Counts the error lines a member's reader writes: each one is something dropped or replaced.
-class ErrorCounter {
-public:
-    ErrorCounter()
-        : _hook(engine::Log::AddHook([this](const engine::LogRecord& r) {
-              if (r.level >= engine::LogLevel::Error) ++_count;
-          })) {}
-    ~ErrorCounter() { engine::Log::RemoveHook(_hook); }
-    ErrorCounter(const ErrorCounter&) = delete;
-    ErrorCounter& operator=(const ErrorCounter&) = delete;
-    int Count() const { return _count; }
-
-private:
-    int _count = 0;
-    int _hook;
-};
 
 template <class M>
 std::shared_ptr<M> ReadMember(const nlohmann::ordered_json& j, const char* key, bool& repaired) {
@@ -81,7 +66,7 @@ std::shared_ptr<M> ReadMember(const nlohmann::ordered_json& j, const char* key, 
         repaired = true;
         return nullptr;
     }
-    ErrorCounter errors;
+    LogErrorCounter errors;
     auto m = std::make_shared<M>(M::FromJson(nlohmann::json(*it)));
     if (errors.Count() > 0) repaired = true;
     return m;
@@ -108,7 +93,7 @@ GameDataSaveModel GameDataSaveModel::FromJson(const nlohmann::ordered_json& j, b
                                it->dump());
             fixed = true;
         } else {
-            ErrorCounter errors;
+            LogErrorCounter errors;
             m.ss = std::make_shared<ShopItemsSaveModel>(ShopItemsSaveModel::FromJson(*it));
             if (errors.Count() > 0) fixed = true;
         }
