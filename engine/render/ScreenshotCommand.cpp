@@ -13,14 +13,7 @@ namespace engine {
 void ScreenshotCommand::Register(ScriptCommands& commands) {
     commands.Register<std::string>(
         "screenshot", "screenshot FILE",
-        [](const ScriptWords& words, std::string& error) -> std::optional<std::string> {
-            if (!ScriptCommands::ExpectCount(words, 1, error)) return std::nullopt;
-            if (words[0].empty()) {
-                error = "the argument is empty";
-                return std::nullopt;
-            }
-            return words[0];
-        },
+        ScriptCommands::OneWord,
         [](ScriptContext& context, const std::string& path) {
             Runtime& runtime = context.runtime();
             DrawList list = runtime.Service<DrawList>();

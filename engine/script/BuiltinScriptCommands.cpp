@@ -16,15 +16,6 @@ std::optional<double> OneNumber(const ScriptWords& words, const char* what, doub
     return ScriptCommands::Number(words[0], what, min, max, error);
 }
 
-std::optional<std::string> OneWord(const ScriptWords& words, std::string& error) {
-    if (!ScriptCommands::ExpectCount(words, 1, error)) return std::nullopt;
-    if (words[0].empty()) {
-        error = "the argument is empty";
-        return std::nullopt;
-    }
-    return words[0];
-}
-
 ScriptResult Stopped(ScriptContext& context) { return ScriptResult::Quit(context.StopReason()); }
 
 ScriptResult WaitSeconds(ScriptContext& context, const double& seconds) {
@@ -106,8 +97,8 @@ void BuiltinScriptCommands::RegisterAll(ScriptCommands& commands) {
         "advance-clock", "advance-clock MINUTES",
         [](const ScriptWords& w, std::string& e) { return OneNumber(w, "MINUTES", 0, kMaxAdvanceMinutes, e); },
         AdvanceClock);
-    commands.Register<std::string>("dump", "dump FILE", OneWord, Dump);
-    commands.Register<std::string>("expect-scene", "expect-scene NAME", OneWord, ExpectScene);
+    commands.Register<std::string>("dump", "dump FILE", ScriptCommands::OneWord, Dump);
+    commands.Register<std::string>("expect-scene", "expect-scene NAME", ScriptCommands::OneWord, ExpectScene);
     commands.RegisterSimple("quit", [](ScriptContext&) { return ScriptResult::Quit("quit"); });
 }
 

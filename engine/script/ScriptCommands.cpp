@@ -77,4 +77,13 @@ std::optional<int64_t> ScriptCommands::Integer(const std::string& word, const ch
     return v;
 }
 
+std::optional<std::string> ScriptCommands::OneWord(const ScriptWords& words, std::string& error) {
+    if (!ExpectCount(words, 1, error)) return std::nullopt;
+    if (words[0].empty()) {
+        error = "the argument is empty";
+        return std::nullopt;
+    }
+    return words[0];
+}
+
 }  // namespace engine

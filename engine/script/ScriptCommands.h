@@ -73,6 +73,8 @@ public:
                                         std::string& error);
     static std::optional<int64_t> Integer(const std::string& word, const char* what, int64_t min, int64_t max,
                                           std::string& error);
+    // Exactly one word that is not empty (a file, a name, a path).
+    static std::optional<std::string> OneWord(const ScriptWords& words, std::string& error);
 
 private:
     struct Entry {

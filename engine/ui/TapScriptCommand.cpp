@@ -58,14 +58,7 @@ std::string TapScriptCommand::WhyNotTappable(Runtime& runtime, const std::string
 void TapScriptCommand::Register(ScriptCommands& commands) {
     commands.Register<std::string>(
         "tap", "tap PATH",
-        [](const ScriptWords& words, std::string& error) -> std::optional<std::string> {
-            if (!ScriptCommands::ExpectCount(words, 1, error)) return std::nullopt;
-            if (words[0].empty()) {
-                error = "the argument is empty";
-                return std::nullopt;
-            }
-            return words[0];
-        },
+        ScriptCommands::OneWord,
         [](ScriptContext& context, const std::string& path) {
             Runtime& runtime = context.runtime();
             const std::string why = WhyNotTappable(runtime, path);
