@@ -98,9 +98,9 @@ void Renderer::Setup(const std::string& assetsDir, const FontPaths& fonts) {
     _assetsDir = assetsDir;
     _text = std::make_shared<TextEngine>(fonts);
     _catalog.LoadFile(_assetsDir + "/Sprites/SpriteCatalog.json");
-    // The game content's sprites (objects, chains, quest icons) live in their own file.
-    if (std::filesystem::exists(_assetsDir + "/Sprites/ContentSprites.json"))
-        _catalog.MergeFile(_assetsDir + "/Sprites/ContentSprites.json");
+    // Further catalogue files (game content, the field's parts, ...) are merged in name order.
+    for (const std::string& file : SpriteCatalog::ExtraFiles(_assetsDir + "/Sprites"))
+        _catalog.MergeFile(file);
     _sprites.Clear();
     _ready = true;
 }

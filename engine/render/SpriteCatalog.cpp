@@ -1,5 +1,7 @@
 #include "engine/render/SpriteCatalog.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/Log.h"
@@ -88,6 +90,18 @@ bool SpriteCatalog::LoadFile(const std::string& path) {
         return false;
     }
     return Load(doc, path);
+}
+
+std::vector<std::string> SpriteCatalog::ExtraFiles(const std::string& folder) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const auto& path = entry.path();
+        if (entry.is_regular_file(ec) && path.extension() == ".json" && path.filename() != "SpriteCatalog.json")
+            files.push_back(path.string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 bool SpriteCatalog::MergeFile(const std::string& path) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/render/ShapeCache.h"
 
@@ -39,6 +40,9 @@ public:
     bool MergeFile(const std::string& path);
     // Replaces the catalogue with `doc`; bad entries are logged and left out. False when `doc` is no catalogue.
     bool Load(const nlohmann::json& doc, const std::string& source = "catalogue");
+
+    // Every catalogue file of `folder` other than SpriteCatalog.json, sorted by name.
+    static std::vector<std::string> ExtraFiles(const std::string& folder);
 
     bool Has(const std::string& name) const { return _sprites.count(name) != 0; }
     // The sprite, or the placeholder (logged the first time a name is asked for).

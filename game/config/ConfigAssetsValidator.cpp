@@ -5,6 +5,7 @@
 #include <sstream>
 #include <unordered_set>
 
+#include "engine/render/SpriteCatalog.h"
 #include "game/config/BackpackConfig.h"
 #include "game/config/GameConfig.h"
 #include "game/config/GameConfigRawModel.h"
@@ -142,9 +143,11 @@ std::string ConfigAssetsValidator::ValidateFolder(const std::string& assetsDir) 
     }
 
     std::unordered_set<std::string> sprites;
-    for (const char* file : {"Sprites/SpriteCatalog.json", "Sprites/ContentSprites.json"}) {
+    std::vector<std::string> spriteFiles{base + "Sprites/SpriteCatalog.json"};
+    for (const std::string& file : engine::SpriteCatalog::ExtraFiles(base + "Sprites")) spriteFiles.push_back(file);
+    for (const std::string& file : spriteFiles) {
         OJ doc;
-        if (ReadFile(base + file, doc, error)) AddSpriteNames(doc, sprites);
+        if (ReadFile(file, doc, error)) AddSpriteNames(doc, sprites);
     }
     ValidationSprites lookup{[&](const std::string& n) { return sprites.count(n) != 0; },
                              [&](const std::string& n) { return sprites.count(n) != 0; }};
