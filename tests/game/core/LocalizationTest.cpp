@@ -58,7 +58,7 @@ TEST_F(LocalizationTest, TermsAndMissingTranslations) {
     EXPECT_EQ(LocalizationManager::GetLocalization("loc_3_name", ELocalizationGroup::Locations), "loc_3_name");
     LocalizationManager::SetLanguage(ELanguage::Russian, false);
     EXPECT_EQ(LocalizationManager::GetLocalization("Yes"), "Да");
-    EXPECT_EQ(LocalizationManager::GetLocalization("TEXTS_TimerHM", ELocalizationGroup::Default, {{"HOURS", "2"}, {"MINUTES", "5"}}),
+    EXPECT_EQ(LocalizationManager::GetLocalization("TEXTS_TimerHM", ELocalizationGroup::Default, {{"h", "2"}, {"m", "5"}}),
               "2 ч 5 мин");
     EXPECT_EQ(LocalizationManager::CurrentLanguageCodeString(), "ru");
 }
