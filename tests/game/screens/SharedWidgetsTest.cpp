@@ -145,17 +145,14 @@ protected:
         SharedWidgetsTest::SetUp();
         config = game::TweenVariablesConfig::Instance();
         ASSERT_NE(config, nullptr);
-        auto* root = Rt("Badge", canvas->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {60, 60});
-        group = root->gameObject()->AddComponent<CanvasGroup>();
-        move = Rt("Move", root->gameObject());
-        text = move->gameObject()->AddComponent<Text>();
+        badge = UIBouncedRedPimp::Build(canvas->gameObject(), {0.5f, 0.5f}, {0, 0});
+        EXPECT_FALSE(badge->gameObject()->activeSelf());
+        EXPECT_TRUE(badge->_setTextCount);
+        group = badge->_notificationCanvasGroup.get();
+        move = badge->_notificationMoveRectTransform.get();
+        text = badge->_notificationText.get();
+        ASSERT_TRUE(group && move && text);
         text->text = "7";
-        root->gameObject()->SetActive(false);
-        badge = root->gameObject()->AddComponent<UIBouncedRedPimp>();
-        badge->_notificationMoveRectTransform = Ref<RectTransform>(move);
-        badge->_notificationCanvasGroup = Ref<CanvasGroup>(group);
-        badge->_notificationText = Ref<Text>(text);
-        badge->_setTextCount = true;
     }
     float AppearTime() const { return config->RedNotificationFadeTime + config->RedNotificationYMoveTime; }
 
