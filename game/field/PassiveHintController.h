@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/StaticValue.h"
 
@@ -52,6 +53,9 @@ private:
     bool TryStartOnPair(FieldObjectCell* a, FieldObjectCell* b);
     void Subscribe();
     void Unsubscribe();
+    // The hint's views while they exist.
+    UIObjectCell* Cell1View() const;
+    UIObjectCell* Cell2View() const;
 
     GameFieldDataController* _fieldDataController = nullptr;
     UIFieldController* _uiFieldController = nullptr;
@@ -61,6 +65,9 @@ private:
     engine::RoutineHandle _scaleRoutine;
     UIObjectCell* cell1 = nullptr;
     UIObjectCell* cell2 = nullptr;
+    engine::Ref<UIFieldController> _uiFieldLife;
+    engine::Ref<UIObjectCell> _cell1Life;
+    engine::Ref<UIObjectCell> _cell2Life;
     static inline engine::StaticValue<int> c{0};
     std::string uid;
     int _hintsOveralCount = 0;

@@ -3,6 +3,7 @@
 // It follows the shown object's view notifications until another object is shown or it leaves.
 #include <any>
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -27,7 +28,8 @@ class LocalizationParamsManager;
 
 class UIObjectInfoPanel : public engine::Component {
 public:
-    static constexpr int FeedSlots = 2;
+    // Feed groups ask for up to three objects.
+    static constexpr int FeedSlots = 3;
 
     // Scene references, set by Build.
     engine::Ref<engine::Text> _objectNameText;
@@ -86,7 +88,7 @@ public:
 
     engine::Button* GemButton() const;
     engine::Button* OpenButton() const;
-    FieldObjectCell* ShownObject() const { return _fieldObjectCell; }
+    FieldObjectCell* ShownObject() const { return Shown(); }
     bool RevertSellState() const { return _reverSellState; }
 
     // The panel with every part, about 1000x300 reference units, anchored to the bottom of `parent`.
@@ -94,6 +96,9 @@ public:
 
 private:
     FieldController* Rules() const;
+    // The shown object while it still exists.
+    FieldObjectCell* Shown() const;
+    void ShowChain(const std::string& objectId);
     void OnAppEvent(EAppEvent action, const std::any& data);
     void Subscribe(FieldObjectCell* obj);
     void Unsubscribe(FieldObjectCell* obj);
@@ -102,6 +107,7 @@ private:
     void SettleSpeedUpTutorial();
 
     FieldObjectCell* _fieldObjectCell = nullptr;
+    std::weak_ptr<FieldObjectCell> _fieldObjectLife;
     std::string _stringBuilder;
     bool _reverSellState = false;
     bool _couldSpeedUpPreviously = false;
