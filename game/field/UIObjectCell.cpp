@@ -206,6 +206,8 @@ void UIObjectCell::OnRelease() {
 void UIObjectCell::Release() {
     UIDraggableObjectCell::Release();
     ResetObject();
+    // A pooled view has no generator to pulse for.
+    PauseGeneratorAnim();
     _releasing = false;
 }
 

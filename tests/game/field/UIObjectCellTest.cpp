@@ -472,6 +472,14 @@ TEST_F(UIObjectCellTest, NotificationsMoveAndSwapTheViewUntilItIsReleased) {
     ASSERT_EQ(released.size(), 1u);
     obj->OnMerge();  // nothing reaches a released view
     EXPECT_FLOAT_EQ(Scale(view->_scaleTargetTransform), 1);
+
+    // A released generator's view stops pulsing in the pool.
+    auto gen = Obj("toolbox01", 1, 1);
+    gen->CurrentCap = 4;
+    auto* genView = View(gen);
+    EXPECT_TRUE(genView->GeneratorPulsePlaying());
+    gen->Release();
+    EXPECT_FALSE(genView->GeneratorPulsePlaying());
 }
 
 TEST_F(UIObjectCellTest, BoosterReachHoverAndAutomaticProduction) {
