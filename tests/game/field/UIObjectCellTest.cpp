@@ -17,6 +17,7 @@
 #include "game/field/FieldObjectCell.h"
 #include "game/field/UIObjectCell.h"
 #include "game/screens/ScreenBuild.h"
+#include "support/UiDriver.h"
 #include "tests/game/field/FieldFixture.h"
 
 namespace {
@@ -60,6 +61,7 @@ protected:
     }
     UIObjectCell* View(const ObjectPtr& obj) {
         auto* go = engine::GameObject::Instantiate(*tmpl->gameObject(), canvas);
+        go->set_name("View" + std::to_string(views++));
         go->SetActive(true);
         auto* view = go->GetComponent<UIObjectCell>();
         Bind(view, obj);
@@ -85,6 +87,7 @@ protected:
     engine::GameObject* canvas = nullptr;
     UIObjectCell* tmpl = nullptr;
     std::vector<game::UIBaseObjectCell*> released, clicked;
+    int views = 0;
 };
 
 TEST_F(UIObjectCellTest, CopiesOfTheTemplateOwnEveryPart) {
@@ -111,6 +114,16 @@ TEST_F(UIObjectCellTest, CopiesOfTheTemplateOwnEveryPart) {
         ASSERT_NE(go, nullptr);
     EXPECT_EQ(view->_timerFilledImage->fillMethod, engine::FillMethod::Radial360);
     EXPECT_TRUE(Near(view->transform()->position(), Anchor(0, 0)));
+    EXPECT_FALSE(rt->logs().Contains(engine::LogLevel::Warning, "cannot be copied"));
+
+    // A locked object shows no icon, yet a tap anywhere on the cell reaches its view.
+    auto locked = Obj("wood01", 2, 2);
+    locked->Active = false;
+    auto* lockedView = View(locked);
+    rt->Frames(1);
+    testing_support::UiDriver ui(*rt);
+    EXPECT_TRUE(ui.Tap("FieldCanvas/View1"));
+    ASSERT_EQ(clicked, (std::vector<game::UIBaseObjectCell*>{lockedView}));
 }
 
 TEST_F(UIObjectCellTest, EveryStateHasItsLook) {
