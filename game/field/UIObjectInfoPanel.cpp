@@ -452,7 +452,7 @@ LocalizationParamsManager* Caption(engine::GameObject* parent, const std::string
 engine::Text* PriceLine(engine::GameObject* parent, engine::Vector2 pos, const std::string& iconSprite) {
     auto* line = ScreenBuild::Box("Price", parent, kCenter, pos, {210, 60});
     ScreenBuild::Picture("Icon", line->gameObject(), kCenter, {-55, 0}, {56, 56}, iconSprite);
-    auto* valueRect = ScreenBuild::Box("Value", line->gameObject(), kCenter, {30, 0}, {110, 60});
+    auto* valueRect = ScreenBuild::Box("Value", line->gameObject(), kCenter, {38, 0}, {110, 60});
     engine::Text* value = ScreenBuild::Label(valueRect->gameObject(), "", 46, engine::Color::white());
     value->alignment = engine::TextAnchor::MiddleLeft;
     return value;
