@@ -35,6 +35,7 @@ protected:
         screen->AddComponent<engine::CanvasScaler>();
         view = screen->AddComponent<game::UIFieldController>();
         panel = game::UIObjectInfoPanel::Build(screen);
+        view->_objectInfoPanel = panel;
         screen->SetActive(true);
         view->Initialize(&Rules());
         rt->Frames(1);
