@@ -56,9 +56,8 @@ void TrackLootbox(EObjectAction action, const FieldObjectCell& cell) {
 
 }  // namespace
 
-UIObjectInfoPanel::~UIObjectInfoPanel() {
-    if (_subscribedToBus && engine::Runtime::HasCurrent()) AppEventsController::onHappenedAction().RemoveAllOf(this);
-}
+// The bus drops the handler of a destroyed component by itself.
+UIObjectInfoPanel::~UIObjectInfoPanel() = default;
 
 void UIObjectInfoPanel::Start() {
     auto wire = [this](const engine::Ref<engine::Button>& button, void (UIObjectInfoPanel::*action)()) {
