@@ -11,12 +11,32 @@
 #include "engine/ui/Text.h"
 #include "game/field/UIBaseObjectCell.h"
 #include "game/field/UIFieldController.h"
+#include "game/field/UIObjectCell.h"
 #include "game/field/UIObjectInfoPanel.h"
 #include "game/online/AnalyticsController.h"
 #include "game/rewards/TutorialData.h"
 #include "tests/game/field/FieldControllerFixture.h"
 
 namespace field_test {
+
+// A field view with 63 anchors and the object view template, initialised on `rules`.
+inline game::UIFieldController* BuildTestFieldView(engine::GameObject* parent, game::FieldController* rules) {
+    auto* root = engine::RectTransform::Create("Field", parent)->gameObject();
+    auto* view = root->AddComponent<game::UIFieldController>();
+    view->_canvasRect = root->GetComponent<engine::RectTransform>();
+    auto* cells = engine::RectTransform::Create("Cells", root);
+    for (int i = 0; i < game::FieldController::Capacity; ++i) {
+        auto* anchor = engine::RectTransform::Create("Cell" + std::to_string(i), cells->gameObject());
+        anchor->set_anchoredPosition({150.f * static_cast<float>(i % 7), -150.f * static_cast<float>(i / 7)});
+        view->_emptyCells.push_back(anchor);
+    }
+    view->_objectCellsParent = engine::RectTransform::Create("Objects", root);
+    view->_dragParent = engine::RectTransform::Create("Drag", root);
+    view->_selectionRect = engine::RectTransform::Create("Selection", root);
+    view->_uiObjectCellTemplate = game::UIObjectCell::BuildTemplate(root, {140, 140});
+    view->Initialize(rules);
+    return view;
+}
 
 class InfoPanelTest : public FieldControllerTest {
 protected:
@@ -33,11 +53,10 @@ protected:
         screen->AddComponent<engine::RectTransform>();
         screen->AddComponent<engine::Canvas>();
         screen->AddComponent<engine::CanvasScaler>();
-        view = screen->AddComponent<game::UIFieldController>();
         panel = game::UIObjectInfoPanel::Build(screen);
-        view->_objectInfoPanel = panel;
         screen->SetActive(true);
-        view->Initialize(&Rules());
+        view = BuildTestFieldView(screen, &Rules());
+        view->_objectInfoPanel = panel;
         rt->Frames(1);
     }
 

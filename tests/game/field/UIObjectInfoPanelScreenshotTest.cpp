@@ -44,6 +44,7 @@ TEST_F(InfoPanelScreenshotTest, AReloadingGeneratorOffersGemsAndAVideo) {
     SetRemote(game::ERemoteConfigKey::max_gems_canbe_replaced_by_ads, "20");
 
     panel->SetupWithObject(gen.get());
+    view->gameObject()->SetActive(false);  // the panel alone
     ui->Frames(1);
     EXPECT_EQ(TextOf(panel->_objectNameText), "Basket (Level 1)");
     EXPECT_EQ(TextOf(panel->_gemValue), "9");  // 45 of 60 minutes left
