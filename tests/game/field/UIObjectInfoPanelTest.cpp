@@ -75,6 +75,11 @@ TEST_F(InfoPanelTest, UndoPutsTheSoldObjectBackAndTakesTheCoins) {
     EXPECT_EQ(Store().GetObject(2, 5), stone);
     EXPECT_EQ(Wallet().CoinsCount(), coins);
     EXPECT_FALSE(Shown(panel->_revertSellButton));
+    // The field view selects it again, which fills the panel.
+    EXPECT_EQ(panel->ShownObject(), stone.get());
+    EXPECT_TRUE(Shown(panel->_coinButton));
+    ASSERT_NE(view->SelectedObject(), nullptr);
+    EXPECT_EQ(view->SelectedObject()->GetFieldObjectCell(), stone.get());
 }
 
 TEST_F(InfoPanelTest, AClosedChestOpensForItsTimeAndThenRunsItsTimer) {
