@@ -4,6 +4,7 @@
 
 #include "game/core/ELocalizationGroup.h"
 #include "game/screens/ScreenBuild.h"
+#include "game/screens/SpriteDataConfigs.h"
 
 namespace game {
 
@@ -25,7 +26,10 @@ void UIBaseObjectCellOnScreen::Initialize(const ObjectItemModel& model, OnButton
 
 void UIBaseObjectCellOnScreen::FillCell(const ObjectItemModel& model) {
     _objectItemModel = model;
-    if (_objectIcon) _objectIcon->sprite = model.IconPath();
+    if (_objectIcon) {
+        SpriteDataConfigs* sprites = SpriteDataConfigs::Instance();
+        _objectIcon->sprite = sprites ? sprites->GetObjectSprite(model.IconPath()) : std::string();
+    }
     if (_chainLevel) _chainLevel->text = std::to_string(model.ChainLevel);
     if (_nameLocalize) {
         _nameLocalize->key = model.ItemLocName();
@@ -77,10 +81,10 @@ engine::GameObject* UIBaseObjectCellOnScreen::MakeRoot(const char* name, engine:
 void UIBaseObjectCellOnScreen::BuildParts(UIBaseObjectCellOnScreen* cell, engine::GameObject* root,
                                           engine::Vector2 size, bool infoButton) {
     const engine::Vector2 mid{0.5f, 0.5f};
-    ScreenBuild::Picture("Back", root, mid, {0, 0}, size, "widget_cell_back");
+    ScreenBuild::Picture("Back", root, mid, {0, 0}, size, "cell");
     auto* inactive = ScreenBuild::Picture("InactiveBack", root, mid, {0, 0}, size, "widget_cell_inactive");
     inactive->gameObject()->SetActive(false);
-    auto* selected = ScreenBuild::Picture("SelectedBack", root, mid, {0, 0}, size, "widget_cell_selected");
+    auto* selected = ScreenBuild::Picture("SelectedBack", root, mid, {0, 0}, size, "cell_selected");
     selected->gameObject()->SetActive(false);
     auto* icon = ScreenBuild::Picture("Icon", root, mid, {0, 0}, {size.x * kIconPart, size.y * kIconPart}, "");
     icon->preserveAspect = true;
@@ -104,7 +108,7 @@ void UIBaseObjectCellOnScreen::BuildParts(UIBaseObjectCellOnScreen* cell, engine
     if (infoButton) {
         auto* rect = ScreenBuild::Box("InfoButton", root, {1, 1}, {-kInfoButtonSize * 0.5f, -kInfoButtonSize * 0.5f},
                                       {kInfoButtonSize, kInfoButtonSize});
-        rect->gameObject()->AddComponent<engine::Image>()->sprite = "widget_info_button";
+        rect->gameObject()->AddComponent<engine::Image>()->sprite = "button_info";
         button = rect->gameObject()->AddComponent<engine::Button>();
     } else {
         // An invisible hit area over the whole cell.

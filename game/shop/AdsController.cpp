@@ -94,16 +94,11 @@ void AdsController::ShowBanner(EAdsPlacement placement, bool sendGameEvent) {
     s.needShowBanner = false;
     s.isHideBanner = false;
     if (sendGameEvent) onBannerShow().Invoke(true);
-    // The stand-in banner always shows; its handler only reports the result.
+    // The stand-in banner always shows at once (its handler only reports the result); waiting for a
+    // banner to load comes with the mediation adapter's banner unit.
     (void)placement;
-    const bool shown = true;
     LogFormat("AdsManager -> OnShowBanner: {0}", engine::EnumToString(EAdsShownResult::Shown));
-    if (shown) {
-        Log("AdsManager -> Show ShowBanner");
-    } else {
-        Statics().needShowBanner = true;
-        LogWarningFormat("AdsManager -> ShowBanner: {0}", BoolText(false));
-    }
+    Log("AdsManager -> Show ShowBanner");
 }
 
 void AdsController::HideBanner(bool sendGameEvent) {
@@ -132,7 +127,8 @@ bool AdsController::CheckShowAdsBanner(bool canShowHide) {
 
 float AdsController::GetBannerHeight() {
     const float dpi = engine::Runtime::Current().Service<engine::ScreenState>().dpi;
-    return static_cast<float>(std::lround(dpi * 50.f / 160.f) + 3);
+    // Halves go to the even neighbour, as the engine's own rounding does.
+    return std::nearbyint(dpi * 50.f / 160.f) + 3.f;
 }
 
 }  // namespace game
