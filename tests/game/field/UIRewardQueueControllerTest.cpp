@@ -97,7 +97,13 @@ TEST_F(RewardQueueStripTest, QuestChestFliesInCoinsFlyToTheTopBarAndTheNextChang
     EXPECT_FALSE(queue->ShouldDelay());
     EXPECT_TRUE(queue->ButtonShown());
     rt->RunFor(Wait() - 0.1);
+    ASSERT_FALSE(queue->FlyOutRunning());
     EXPECT_TRUE(queue->ButtonShown());
+    // Still shown over an empty queue: a tap does nothing.
+    ASSERT_TRUE(TapButton());
+    EXPECT_EQ(CountOnField("chest01"), 1);
+    EXPECT_FALSE(queue->FlyOutRunning());
+    EXPECT_FALSE(queue->_flyRewardItemImage->gameObject()->activeSelf());
     rt->RunFor(0.2);
     EXPECT_FALSE(queue->ButtonShown());
 }
