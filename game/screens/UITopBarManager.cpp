@@ -286,6 +286,7 @@ void UITopBarManager::UnsubscribeEvents() {
 }
 
 void UITopBarManager::FlyInventoryItem(EInventoryItem item, int count, engine::Vector3 position, bool worldPos) {
+    OnFlyInventoryItem.Invoke(item, count, position, worldPos);
     IUITopBarValue* widget = nullptr;
     switch (item) {
         case EInventoryItem::COINS: widget = _coins.get(); break;

@@ -1,6 +1,7 @@
 #pragma once
 // The field's top bar: coins, gems, energy with its regeneration timer, and the level with its
 // experience bar. Subscribed to the wallet while shown; rewards collected on the field fly to it.
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/rewards/EInventoryItem.h"
@@ -37,6 +38,9 @@ public:
     UITopBarCoins* Coins() const { return _coins.get(); }
     UITopBarGems* Gems() const { return _gems.get(); }
     UITopBarEnergy* Energy() const { return _energy.get(); }
+
+    // Every fly-in asked for, before the counter is picked: (item, count, position, worldPos).
+    engine::Event<EInventoryItem, int, engine::Vector3, bool> OnFlyInventoryItem;
 
     using IResourcesScreen::Show;
     // Refreshes the four counters from the wallet, then shows the bar; both flags are ignored.
