@@ -6,6 +6,10 @@
 #include "engine/core/Object.h"
 #include "game/rewards/EInventoryItem.h"
 #include "game/screens/IResourcesScreen.h"
+#include "game/screens/UITopBarCoins.h"
+#include "game/screens/UITopBarEnergy.h"
+#include "game/screens/UITopBarExp.h"
+#include "game/screens/UITopBarGems.h"
 
 namespace engine {
 class Button;
@@ -16,11 +20,6 @@ class Scene;
 
 namespace game {
 
-class IUITopBarValue;
-class UITopBarCoins;
-class UITopBarEnergy;
-class UITopBarExp;
-class UITopBarGems;
 
 class UITopBarManager : public IResourcesScreen<UITopBarManager> {
 public:
