@@ -28,6 +28,8 @@ class RewardQueueStripTest : public strips_test::StripTest {
 protected:
     void SetUp() override {
         StripTest::SetUp();
+        game::UITopBarManager::PlaceInScene(rt->runtime().Scenes().DontDestroyScene());
+        rt->Frames(1);
         game::UITopBarManager::Instance()->OnFlyInventoryItem.Add(
             this, [this](EInventoryItem i, int c, engine::Vector3 p, bool w) { topBar.push_back({i, c, p, w}); });
         game::UILocationTopBar::Instance()->OnFlyInventoryItem.Add(

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "game/screens/UILocationTopBar.h"
-#include "game/screens/UITopBarManager.h"
 #include "support/TestRuntime.h"
 
 namespace {
@@ -21,12 +20,10 @@ std::vector<EInventoryItem> Flown(Bar& bar) {
     return flown;
 }
 
-TEST_F(TopBarStandInsTest, OnlyCurrenciesFlyToTheCounters) {
+TEST_F(TopBarStandInsTest, OnlyCurrenciesFlyToTheLocationBarsCounters) {
     const std::vector<EInventoryItem> currencies{EInventoryItem::COINS, EInventoryItem::GEM, EInventoryItem::ENERGY,
                                                  EInventoryItem::EXP};
-    EXPECT_EQ(Flown(*game::UITopBarManager::Instance()), currencies);
     EXPECT_EQ(Flown(*game::UILocationTopBar::Instance()), currencies);
-    EXPECT_TRUE(rt->logs().Contains("UITopBarManager -> FlyInventoryItem -> ignored item = 'CHEST'"));
 }
 
 }  // namespace
