@@ -3,6 +3,9 @@
 #include "engine/core/Log.h"
 #include "game/core/AppEventsController.h"
 #include "game/core/CrossSceneController.h"
+#include "game/field/GameDataController.h"
+#include "game/field/GameFieldDataController.h"
+#include "game/online/AnalyticsController.h"
 
 namespace game {
 
@@ -15,6 +18,26 @@ void GameScreenManager::Initialize() {
     }
     _levelStarted = true;
     AppEventsController::LogAction(EAppEvent::GameEnable);
+}
+
+void GameScreenManager::SwitchByQuest(int upgradeObjectId) {
+    _lastQuestSlot = upgradeObjectId;
+    TrackLevelFinish();
+    // Until the location view exists the player stays on the field; the request is kept and said.
+    engine::Log::Warning(
+        "GameScreenManager -> SwitchToLocationScreen -> no location view yet, the field stays; questItemOpen = '{0}'",
+        upgradeObjectId);
+}
+
+void GameScreenManager::TrackLevelFinish() {
+    GameFieldDataController* field = GameDataController::GameFieldDataController();
+    if (!field) {
+        engine::Log::Warning("GameScreenManager -> TrackLevelFinish -> no field store");
+        return;
+    }
+    // The session clock and the idle time belong to the field screen; until it reports them the
+    // finish goes out with zero times.
+    AnalyticsController::TrackLevelFinish(0.f, 0.f, *field, false, EAnalyticsFlags::AppMetrica);
 }
 
 engine::Routine GameScreenManager::ShowLocationLater() {
