@@ -1,6 +1,8 @@
 #include "game/rewards/TutorialController.h"
 
+#include "engine/core/Log.h"
 #include "game/field/GameDataController.h"
+#include "game/online/AnalyticsController.h"
 #include "game/locations/LocationDataController.h"
 #include "game/rewards/TutorialData.h"
 
@@ -49,6 +51,27 @@ bool TutorialController::CanSpeedUp() { return !Active() || Done(ETutorialStep::
 
 bool TutorialController::CanUseGen() {
     return !Active() || Instance()->_canUseGen || GameDataController::GameMode() != EGameMode::Default;
+}
+
+void TutorialController::FinishTutorial(ETutorialStep step, int stepGroupNumber, bool hideFingers) {
+    TutorialData::FinishTutorialStep(step);
+    AnalyticsController::TrackTutorial(stepGroupNumber, step, EAnalyticsFlags::AppMetrica);
+    FinishTutorialWithoutEvent(step, hideFingers);
+}
+
+void TutorialController::FinishTutorialWithoutEvent(ETutorialStep step, bool hideFingers) {
+    auto* self = Instance();
+    if (self) {
+        self->_tempObject = nullptr;
+        self->_tutorStep = ETutorialStep::None;
+    }
+    TutorialData::FinishTutorialStep(step);
+    engine::Log::Info("TutorialController -> FinishTutorialWithoutEvent -> '{0}' hideFingers '{1}'",
+                      engine::EnumToString(step), hideFingers);
+    if (self) {
+        self->_tempObject = nullptr;
+        self->_tempObject2 = nullptr;
+    }
 }
 
 }  // namespace game

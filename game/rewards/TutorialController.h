@@ -22,6 +22,11 @@ public:
     static bool CanSpeedUp();
     static bool CanUseGen();
 
+    // Finishes a step with its analytics report, then as FinishTutorialWithoutEvent.
+    static void FinishTutorial(ETutorialStep step, int stepGroupNumber, bool hideFingers);
+    // Finishes a step without analytics: the current step is cleared and the step marked done.
+    static void FinishTutorialWithoutEvent(ETutorialStep step, bool hideFingers);
+
     void Init(GameFieldDataController* gameFieldDataController) { _gameFieldDataController = gameFieldDataController; }
     void SetTutorStep(ETutorialStep step) { _tutorStep = step; }
 

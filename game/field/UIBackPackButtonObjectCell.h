@@ -1,0 +1,23 @@
+#pragma once
+// A stored object in the backpack strip: a draggable view with no state of its own.
+#include "game/field/UIDraggableObjectCell.h"
+
+namespace game {
+
+class UIBackPackButtonObjectCell : public UIDraggableObjectCell {
+public:
+    UIBackPackButtonObjectCell() = default;
+    UIBackPackButtonObjectCell(const UIBackPackButtonObjectCell&) = default;
+
+    std::unique_ptr<engine::Component> Clone() const override;
+
+    using UIDraggableObjectCell::Initialize;
+    void Initialize(engine::RectTransform* canvasRect, GetSpriteDelegate getSprite, FieldObjectCell* obj,
+                    ReleaseObjectDelegate release, OnBeginDragDelegate begin, OnEndDragDelegate end,
+                    OnClickDelegate click);
+
+    // The inactive view template: icon, locked look, mark.
+    static UIBackPackButtonObjectCell* BuildTemplate(engine::GameObject* parent, engine::Vector2 cellSize);
+};
+
+}  // namespace game
