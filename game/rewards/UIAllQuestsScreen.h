@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "game/locations/EUpgradeItem.h"
 #include "game/screens/IResourcesPopupScreen.h"
+#include "game/screens/UpgradesDictionary.h"
 
 namespace engine {
 class Button;
@@ -23,10 +24,12 @@ class Text;
 namespace game {
 
 struct BaseQuestItem;
+class GameDataController;
 class LocationItem;
 class LocationUpgradeCell;
 template <class T>
 class PoolManager;
+class QuestDataController;
 class UIBouncedRedPimp;
 class UITutorFinger;
 
@@ -49,7 +52,7 @@ public:
     engine::Ref<engine::Button> _sideQuestsButton;
     engine::Ref<engine::GameObject> _locationQuestsActiveButtoPanel;
     engine::Ref<engine::GameObject> _SideQuestsActiveButtoPanel;
-    std::map<EUpgradeItem, engine::Ref<LocationUpgradeCell>> _upgradeCells;
+    UpgradesDictionary _upgradeCells;
     engine::Ref<LocationUpgradeCell> _sideQuestTemplate;
     engine::Ref<engine::RectTransform> _sideQuestParent;
     engine::Ref<UITutorFinger> _questCompleteTutorFinger;
@@ -102,7 +105,8 @@ private:
     std::unique_ptr<PoolManager<LocationUpgradeCell>> _sidequestsPanelsPool;
     std::vector<engine::Ref<LocationUpgradeCell>> _sidequestsCells;
     bool _sidePanelSelected = false;
-    bool _subscribedQuestProgress = false;
+    QuestDataController* _subscribedQuestProgress = nullptr;
+    GameDataController* _subscribedRoot = nullptr;
 };
 
 }  // namespace game

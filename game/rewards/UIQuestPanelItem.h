@@ -60,6 +60,8 @@ public:
     void OnQuestButtonClicked();
     // The popup's completion for this card: side quests only.
     bool TryComplete();
+    // A side quest's completion through the current game state; false for anything else.
+    static bool CompleteSideQuest(const BaseQuestItem* quest);
 
     // Read back by tests and the developer tools.
     bool PreviousState() const { return _previousState; }

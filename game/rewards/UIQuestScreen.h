@@ -69,14 +69,14 @@ public:
     std::vector<UIQuestObjectCell*> GoalCells() const;
     std::vector<UIChainObjectCell*> RewardCells() const;
 
-    // Registers the popup's template, and places its placeholder under `parent` (or, without one,
-    // as a canvas of its own in `scene`).
+    // Registers the popup's template, and places its placeholder: as a canvas of its own in
+    // `scene`, or under `parent` (a popups canvas).
     static void RegisterTemplate(engine::Runtime& runtime);
     static UIQuestScreen* PlaceInScene(engine::Scene& scene);
     static UIQuestScreen* PlaceUnder(engine::GameObject* parent);
 
 private:
-    static void OnObjectClicked(const ObjectItemModel* model);
+    static void OnObjectClicked(const ObjectItemModel& model);
     void ReturnCells();
 
     std::unique_ptr<PoolManager<UIQuestObjectCell>> _chainObjectsPool;
