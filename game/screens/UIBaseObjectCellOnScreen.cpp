@@ -77,10 +77,10 @@ engine::GameObject* UIBaseObjectCellOnScreen::MakeRoot(const char* name, engine:
 void UIBaseObjectCellOnScreen::BuildParts(UIBaseObjectCellOnScreen* cell, engine::GameObject* root,
                                           engine::Vector2 size, bool infoButton) {
     const engine::Vector2 mid{0.5f, 0.5f};
-    ScreenBuild::Picture("Back", root, mid, {0, 0}, size, "widget_cell_back");
+    ScreenBuild::Picture("Back", root, mid, {0, 0}, size, "cell");
     auto* inactive = ScreenBuild::Picture("InactiveBack", root, mid, {0, 0}, size, "widget_cell_inactive");
     inactive->gameObject()->SetActive(false);
-    auto* selected = ScreenBuild::Picture("SelectedBack", root, mid, {0, 0}, size, "widget_cell_selected");
+    auto* selected = ScreenBuild::Picture("SelectedBack", root, mid, {0, 0}, size, "cell_selected");
     selected->gameObject()->SetActive(false);
     auto* icon = ScreenBuild::Picture("Icon", root, mid, {0, 0}, {size.x * kIconPart, size.y * kIconPart}, "");
     icon->preserveAspect = true;
@@ -104,7 +104,7 @@ void UIBaseObjectCellOnScreen::BuildParts(UIBaseObjectCellOnScreen* cell, engine
     if (infoButton) {
         auto* rect = ScreenBuild::Box("InfoButton", root, {1, 1}, {-kInfoButtonSize * 0.5f, -kInfoButtonSize * 0.5f},
                                       {kInfoButtonSize, kInfoButtonSize});
-        rect->gameObject()->AddComponent<engine::Image>()->sprite = "widget_info_button";
+        rect->gameObject()->AddComponent<engine::Image>()->sprite = "button_info";
         button = rect->gameObject()->AddComponent<engine::Button>();
     } else {
         // An invisible hit area over the whole cell.

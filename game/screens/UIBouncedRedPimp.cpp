@@ -5,6 +5,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "game/config/TweenVariablesConfig.h"
+#include "game/screens/ScreenBuild.h"
 
 namespace game {
 
@@ -60,6 +61,23 @@ void UIBouncedRedPimp::ResetAnim() {
     _notif1Sequence = {};
     _notif2Sequence = {};
     Show(1);
+}
+
+UIBouncedRedPimp* UIBouncedRedPimp::Build(engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 pos,
+                                          float size, bool setTextCount) {
+    constexpr float kTextPart = 0.6f;
+    auto* root = ScreenBuild::Box("RedPimp", parent, anchor, pos, {size, size});
+    root->gameObject()->SetActive(false);
+    auto* group = root->gameObject()->AddComponent<engine::CanvasGroup>();
+    group->blocksRaycasts = false;
+    auto* move = ScreenBuild::Picture("Move", root->gameObject(), {0.5f, 0.5f}, {0, 0}, {size, size}, "badge_red");
+    auto* text = ScreenBuild::Label(move->gameObject(), "", static_cast<int>(size * kTextPart), engine::Color::white());
+    auto* badge = root->gameObject()->AddComponent<UIBouncedRedPimp>();
+    badge->_notificationMoveRectTransform = engine::Ref<engine::RectTransform>(move->rectTransform());
+    badge->_notificationCanvasGroup = engine::Ref<engine::CanvasGroup>(group);
+    badge->_notificationText = engine::Ref<engine::Text>(text);
+    badge->_setTextCount = setTextCount;
+    return badge;
 }
 
 void UIBouncedRedPimp::BuildSequences() {

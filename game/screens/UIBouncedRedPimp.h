@@ -3,6 +3,8 @@
 // sequences are built on the first show and reused (paused and restarted) afterwards.
 #include "engine/anim/Sequence.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -32,6 +34,10 @@ public:
     void SetActive(bool active, int count);
     // Drops both sequences and shows again with 1.
     void ResetAnim();
+
+    // A hidden badge (red circle with a count label) of `size` at `pos` in `parent`.
+    static UIBouncedRedPimp* Build(engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 pos,
+                                   float size = 56, bool setTextCount = true);
 
     // For tests and the developer tools.
     const engine::Sequence& AppearSequence() const { return _notif1Sequence; }

@@ -30,7 +30,7 @@ UIChainObjectCell* UIChainObjectCell::Build(engine::GameObject* parent, engine::
     BuildParts(cell, root, cellSize, false);
     // Between this step and the next one.
     auto* arrow = ScreenBuild::Picture("ArrowToNext", root, {1, 0.5f}, {kArrowSize * 0.6f, 0}, {kArrowSize, kArrowSize},
-                                       "widget_arrow_next");
+                                       "arrow_right");
     arrow->gameObject()->SetActive(false);
     cell->_arrowToNextObjectGO = engine::Ref<engine::GameObject>(arrow->gameObject());
     return cell;

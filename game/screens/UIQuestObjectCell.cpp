@@ -26,7 +26,7 @@ UIQuestObjectCell* UIQuestObjectCell::Build(engine::GameObject* parent, engine::
     auto* cell = root->AddComponent<UIQuestObjectCell>();
     BuildParts(cell, root, cellSize, false);
     const engine::Vector2 corner{-kMarkSize * 0.4f, -kMarkSize * 0.4f};
-    auto* exist = ScreenBuild::Picture("ExistMark", root, {1, 1}, corner, {kMarkSize, kMarkSize}, "widget_exist_mark");
+    auto* exist = ScreenBuild::Picture("ExistMark", root, {1, 1}, corner, {kMarkSize, kMarkSize}, "badge_check");
     auto* nonExist =
         ScreenBuild::Picture("NonExistMark", root, {1, 1}, corner, {kMarkSize, kMarkSize}, "widget_nonexist_mark");
     exist->gameObject()->SetActive(false);

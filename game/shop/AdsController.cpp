@@ -132,7 +132,8 @@ bool AdsController::CheckShowAdsBanner(bool canShowHide) {
 
 float AdsController::GetBannerHeight() {
     const float dpi = engine::Runtime::Current().Service<engine::ScreenState>().dpi;
-    return static_cast<float>(std::lround(dpi * 50.f / 160.f) + 3);
+    // Halves go to the even neighbour, as the engine's own rounding does.
+    return std::nearbyint(dpi * 50.f / 160.f) + 3.f;
 }
 
 }  // namespace game
