@@ -62,7 +62,7 @@ constexpr engine::Vector2 kTabSize{440, 110};
 constexpr float kTabsY = -230;
 constexpr float kTabX = 230;
 constexpr int kTabTextSize = 40;
-constexpr engine::Vector2 kBadgeSize{64, 64};
+constexpr float kBadgeSize = 64;
 constexpr float kRowsTop = -300;
 constexpr engine::Vector2 kRowSize{920, 250};
 constexpr float kRowStep = 256;
@@ -465,18 +465,7 @@ LocationUpgradeCell* BuildRow(const std::string& name, engine::GameObject* paren
 }
 
 UIBouncedRedPimp* BuildBadge(engine::GameObject* parent) {
-    auto* rect = ScreenBuild::Box("Notification", parent, {1, 1}, {-12, -12}, kBadgeSize);
-    auto* move = ScreenBuild::Stretch("Move", rect->gameObject());
-    auto* group = move->gameObject()->AddComponent<engine::CanvasGroup>();
-    ScreenBuild::Picture("Back", move->gameObject(), {0.5f, 0.5f}, {0, 0}, kBadgeSize, "widget_badge");
-    auto* text = ScreenBuild::Label(move->gameObject(), "", 34, engine::Color::white());
-    auto* badge = rect->gameObject()->AddComponent<UIBouncedRedPimp>();
-    badge->_notificationMoveRectTransform = move;
-    badge->_notificationCanvasGroup = group;
-    badge->_notificationText = text;
-    badge->_setTextCount = true;
-    rect->gameObject()->SetActive(false);
-    return badge;
+    return UIBouncedRedPimp::Build(parent, {1, 1}, {-12, -12}, kBadgeSize, true);
 }
 
 engine::Button* BuildTab(const std::string& name, engine::GameObject* parent, float x, const std::string& term,

@@ -165,6 +165,8 @@ void UIQuestPanelController::OnQuestCompleted(const BaseQuestItem* quest) {
     if (quest->QuestType() == EQuestType::Location) UpdateLocQuests();
     if (auto* slot = _rewardTutorObjectTransform.get()) slot->SetAsLastSibling();
     UpdateQuestsStates(nullptr);
+    // A side quest this completion opened got its card at the end: the tutorial slot stays last.
+    if (auto* slot = _rewardTutorObjectTransform.get()) slot->SetAsLastSibling();
 }
 
 void UIQuestPanelController::SetupRewaedObject() {
@@ -298,10 +300,9 @@ UIQuestPanelController* UIQuestPanelController::Build(engine::GameObject* parent
     locEndElement->set_preferredHeight(kLocEndSize.y);
     locEnd->gameObject()->SetActive(false);  // shown by the location flow once the location is done
 
+    // A place, not a card: no width, so a centred row stays centred.
     auto* tutor = engine::RectTransform::Create("RewardTutorObject", content->gameObject());
-    auto* tutorElement = tutor->gameObject()->AddComponent<engine::LayoutElement>();
-    tutorElement->set_preferredWidth(1);
-    tutorElement->set_preferredHeight(kRewardSlotSize.y);
+    tutor->set_sizeDelta({0, kRewardSlotSize.y});
 
     auto* templates = engine::RectTransform::Create("Templates", root);
     templates->gameObject()->SetActive(false);
