@@ -81,6 +81,7 @@ void ShowClickFinger(const engine::Ref<UITutorFinger>& finger, float delay) {
 
 void FlyRewards(const std::vector<std::string>& rewards, const std::vector<engine::Vector3>& positions) {
     if (auto* queue = engine::FindObjectOfType<UIRewardQueueController>()) {
+        engine::Log::Info("UIQuestScreen -> OnCompleteButtonClicked -> '{0}' rewards fly to the queue", rewards.size());
         queue->SentRewardsToQueue(rewards, positions);
         return;
     }

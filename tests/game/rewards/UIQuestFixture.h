@@ -1,6 +1,6 @@
 #pragma once
 // The quest views over a small quest table: location 1 with a quest for every slot and level (each
-// paying coins03), one side quest that opens after the first environment quest, and an event bundle
+// paying coins03), one side quest (a booster) that opens after the first environment quest, and an event bundle
 // with three side quests open from the start. A canvas holds the strip and both popups' placeholders.
 #include <memory>
 #include <string>
@@ -51,7 +51,7 @@ class QuestViewsTest : public gamedata_test::GameDataTest {
 protected:
     void SetUp() override {
         GameDataTest::SetUp();
-        bundle = MakeBundle({Side("sideA", LocationQuestId(1, 0, 0), {"wood02"})});
+        bundle = MakeBundle({Side("sideA", LocationQuestId(1, 0, 0), {"booster01"})});
         eventBundle = MakeBundle({Side("e1", "", {"wood01"}), Side("e2", "", {"wood02"}),
                                   Side("e3", "", {"wood01", "wood02"})});
         game::PrefsManager::SetString(game::EPrefsKey::remote_configs, R"({"enable_sidequests":"true"})");

@@ -159,7 +159,7 @@ TEST_F(UIQuestPanelTest, CompletionsReplaceOrDropTheirCards) {
     EXPECT_EQ(strip->_rewardTutorObjectTransform->GetSiblingIndex(),
               strip->_questsItemsParrent->childCount() - 1);
 
-    Put("wood02", 1, 0);
+    Put("booster01", 1, 0);
     ASSERT_TRUE(game::GameDataController::Instance()->TryCompleteSideQuest(Quest("sideA")));
     EXPECT_EQ(strip->FindCard("sideA"), nullptr);
     EXPECT_EQ(strip->ActiveQuests().size(), 4u);
