@@ -18,6 +18,7 @@
 #include "game/config/GameConfigModel.h"
 #include "game/config/QuestItemModel.h"
 #include "game/config/SideQuestModel.h"
+#include "game/core/ELocalizationGroup.h"
 #include "game/core/ELocalizationItem.h"
 #include "game/core/EGameMode.h"
 #include "game/core/LocalizationManager.h"
@@ -64,6 +65,14 @@ const QuestItemModel* AsLocationQuest(const BaseQuestItem* quest) {
 
 void SetShown(const engine::Ref<engine::GameObject>& ref, bool shown) {
     if (auto* go = ref.get(); go && go->activeSelf() != shown) go->SetActive(shown);
+}
+
+// A pooled copy's name localiser is not copied with it (the label component has no copy), so the
+// popup writes the name itself; goals and rewards carry no count.
+void FinishCell(UIBaseObjectCellOnScreen& cell, const ObjectItemModel& row) {
+    if (auto* name = cell._name.get())
+        name->text = LocalizationManager::GetLocalization(row.ItemLocName(), ELocalizationGroup::Objects);
+    if (auto* count = cell._count.get()) count->gameObject()->SetActive(false);
 }
 
 bool IsQuestCompleteStep(ETutorialStep step) {
@@ -144,6 +153,7 @@ void UIQuestScreen::Show(const BaseQuestItem* quest, TryCompleteAction onTryComp
         if (!cell) continue;
         cell->transform()->SetAsLastSibling();
         cell->Initialize(*row, &UIQuestScreen::OnObjectClicked, i < found.size() && found[i]);
+        FinishCell(*cell, *row);
     }
 
     _producesCells.clear();
@@ -160,6 +170,7 @@ void UIQuestScreen::Show(const BaseQuestItem* quest, TryCompleteAction onTryComp
         if (!cell) continue;
         cell->transform()->SetAsLastSibling();
         cell->UIBaseObjectCellOnScreen::Initialize(*row, &UIQuestScreen::OnObjectClicked);
+        FinishCell(*cell, *row);
         _producesCells.emplace_back(cell);
     }
     SetShown(_producesObjectsPanel, !_producesCells.empty());
