@@ -20,7 +20,9 @@ class Transform;
 
 namespace game {
 
+class GameConfigModel;
 class RewardQueueDataController;
+struct ObjectItemModel;
 class UITutorFinger;
 
 class UIRewardQueueController : public engine::Component {
@@ -58,9 +60,9 @@ public:
 private:
     void RewardQueueDataControllerOnRewardQueueChenged();
     void UpdateButton();
-    // Currency rewards fly to the top bar; answers whether `reward` was one.
-    bool FlyCurrencyToTopBar(const std::string& reward, engine::Vector3 position);
-    void FlyRewardToQueue(const std::string& reward, engine::Vector3 position, size_t pictureIndex);
+    const ObjectItemModel* FindRow(const std::string& id) const;
+    void FlyCurrencyToTopBar(const ObjectItemModel& row, engine::Vector3 position);
+    void FlyRewardToQueue(const ObjectItemModel& row, engine::Vector3 position, size_t pictureIndex);
 
     engine::Ref<engine::Transform> _rewardItemTransform;
     engine::Ref<engine::Transform> _flyRewardItemTtransform;
@@ -70,6 +72,7 @@ private:
     std::vector<engine::Sequence> _flyInSequences;
     // The queue followed since start; null when there was no game data.
     RewardQueueDataController* _queue = nullptr;
+    const GameConfigModel* _gameConfigModel = nullptr;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "game/core/ELocalizationGroup.h"
 #include "game/screens/ScreenBuild.h"
+#include "game/screens/SpriteDataConfigs.h"
 
 namespace game {
 
@@ -25,7 +26,10 @@ void UIBaseObjectCellOnScreen::Initialize(const ObjectItemModel& model, OnButton
 
 void UIBaseObjectCellOnScreen::FillCell(const ObjectItemModel& model) {
     _objectItemModel = model;
-    if (_objectIcon) _objectIcon->sprite = model.IconPath();
+    if (_objectIcon) {
+        SpriteDataConfigs* sprites = SpriteDataConfigs::Instance();
+        _objectIcon->sprite = sprites ? sprites->GetObjectSprite(model.IconPath()) : std::string();
+    }
     if (_chainLevel) _chainLevel->text = std::to_string(model.ChainLevel);
     if (_nameLocalize) {
         _nameLocalize->key = model.ItemLocName();

@@ -94,16 +94,11 @@ void AdsController::ShowBanner(EAdsPlacement placement, bool sendGameEvent) {
     s.needShowBanner = false;
     s.isHideBanner = false;
     if (sendGameEvent) onBannerShow().Invoke(true);
-    // The stand-in banner always shows; its handler only reports the result.
+    // The stand-in banner always shows at once (its handler only reports the result); waiting for a
+    // banner to load comes with the mediation adapter's banner unit.
     (void)placement;
-    const bool shown = true;
     LogFormat("AdsManager -> OnShowBanner: {0}", engine::EnumToString(EAdsShownResult::Shown));
-    if (shown) {
-        Log("AdsManager -> Show ShowBanner");
-    } else {
-        Statics().needShowBanner = true;
-        LogWarningFormat("AdsManager -> ShowBanner: {0}", BoolText(false));
-    }
+    Log("AdsManager -> Show ShowBanner");
 }
 
 void AdsController::HideBanner(bool sendGameEvent) {

@@ -47,10 +47,10 @@ protected:
 TEST_F(ObjectCellsOnScreenTest, PlainCellShowsIconLevelNameAndCount) {
     UIBaseObjectCellOnScreen* cell = UIBaseObjectCellOnScreen::Build(canvas->gameObject());
     ObjectItemModel model = Model("garden03", 3, false, EInventoryItem::NONE, 12);
-    model.CustomIconPath = "garden_custom";
+    model.CustomIconPath = "brick03";  // the icon comes from the objects atlas by icon path
     cell->Initialize(model, nullptr);
 
-    EXPECT_EQ(cell->_objectIcon->sprite, "garden_custom");
+    EXPECT_EQ(cell->_objectIcon->sprite, "brick03");
     EXPECT_EQ(cell->_chainLevel->text, "3");
     EXPECT_EQ(cell->_count->text, "12");
     EXPECT_EQ(cell->_nameLocalize->key, "garden03_name");
@@ -65,8 +65,10 @@ TEST_F(ObjectCellsOnScreenTest, PlainCellShowsIconLevelNameAndCount) {
     cell->_chainLevel = {};
     cell->_count = {};
     cell->_nameLocalize = {};
-    cell->Initialize(Model("garden04", 4), nullptr);
-    EXPECT_EQ(cell->_objectIcon->sprite, "garden04");
+    cell->Initialize(Model("decor04", 4), nullptr);
+    EXPECT_EQ(cell->_objectIcon->sprite, "decor04");
+    cell->Initialize(Model("no_such_object", 1), nullptr);
+    EXPECT_EQ(cell->_objectIcon->sprite, "");
 }
 
 TEST_F(ObjectCellsOnScreenTest, ReinitialisingReplacesOrRemovesTheClickAction) {
@@ -155,7 +157,7 @@ TEST_F(ObjectCellsOnScreenTest, QuestCellMarksPresenceAndCountedCellWritesTheGiv
 TEST_F(ObjectCellsOnScreenTest, ACopiedCellUsesItsOwnPartsAndStartsUnbound) {
     UIChainObjectCell* original = UIChainObjectCell::Build(canvas->gameObject());
     int clicks = 0;
-    original->Initialize(Model("garden01", 1), [&](const ObjectItemModel&) { ++clicks; }, true, false, true);
+    original->Initialize(Model("brick01", 1), [&](const ObjectItemModel&) { ++clicks; }, true, false, true);
     GameObject* copyObject = GameObject::Instantiate(*original->gameObject(), canvas->gameObject());
     auto* copy = copyObject->GetComponent<UIChainObjectCell>();
     ASSERT_NE(copy, nullptr);
@@ -163,7 +165,8 @@ TEST_F(ObjectCellsOnScreenTest, ACopiedCellUsesItsOwnPartsAndStartsUnbound) {
     EXPECT_EQ(copy->_arrowToNextObjectGO->parent(), copyObject);
     EXPECT_EQ(copy->_button->onClick.Count(), 0);
     copy->Initialize(Model("garden02", 2), nullptr, false, false, false);
-    EXPECT_EQ(original->_objectIcon->sprite, "garden01");
+    EXPECT_EQ(original->_objectIcon->sprite, "brick01");
+    EXPECT_EQ(copy->_objectIcon->sprite, "");
     EXPECT_TRUE(Shown(original->_arrowToNextObjectGO));
     EXPECT_FALSE(Shown(copy->_arrowToNextObjectGO));
 }

@@ -1,0 +1,79 @@
+#include "game/field/UIBackpackObjectCell.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/field/FieldObjectCell.h"
+#include "game/screens/UIObjectsChainScreen.h"
+
+namespace game {
+
+std::unique_ptr<engine::Component> UIBackpackObjectCell::Clone() const {
+    return std::make_unique<UIBackpackObjectCell>(*this);
+}
+
+void UIBackpackObjectCell::RemapRefs(const engine::CloneMap& map) {
+    UIBaseObjectCell::RemapRefs(map);
+    engine::RemapRef(_infoButton, map);
+}
+
+void UIBackpackObjectCell::Initialize(bool mark, GetSpriteDelegate getSprite, FieldObjectCell* obj,
+                                      OnClickDelegate click, ReleaseObjectDelegate release) {
+    UIBaseObjectCell::Initialize(std::move(getSprite), obj);
+    if (_markObject) _markObject->SetActive(mark);
+    _onClickDelegate = std::move(click);
+    _releaseObject = std::move(release);
+    if (!_infoButton) return;
+    _infoButton->onClick.RemoveAllListeners();
+    // The id is kept: the popup opens even if the object has left by the time of the tap.
+    std::string id = obj ? obj->Id : std::string();
+    _infoButton->onClick.AddListener(this, [id] { UIObjectsChainScreen::Show(id); });
+}
+
+void UIBackpackObjectCell::SetPosition(engine::Vector3 position) { transform()->set_position(position); }
+
+UIBackpackObjectCell* UIBackpackObjectCell::BuildTemplate(engine::GameObject* parent, engine::Vector2 cellSize) {
+    auto* root = engine::RectTransform::Create("BackpackPopupCell", parent);
+    root->set_sizeDelta(cellSize);
+    auto* back = root->gameObject()->AddComponent<engine::Image>();
+    back->sprite = "strip_cell";
+
+    auto* icon = engine::RectTransform::Create("Icon", root->gameObject());
+    icon->SetLayout({0.1f, 0.1f}, {0.9f, 0.9f}, {0, 0}, {0, 0});
+    auto* iconImage = icon->gameObject()->AddComponent<engine::Image>();
+    iconImage->preserveAspect = true;
+    iconImage->raycastTarget = false;
+
+    auto* locked = engine::RectTransform::Create("Locked", root->gameObject());
+    locked->SetLayout({0.1f, 0.1f}, {0.9f, 0.9f}, {0, 0}, {0, 0});
+    auto* lockedImage = locked->gameObject()->AddComponent<engine::Image>();
+    lockedImage->preserveAspect = true;
+    lockedImage->raycastTarget = false;
+    lockedImage->color = engine::Color(0.45f, 0.45f, 0.45f, 1);
+    locked->gameObject()->SetActive(false);
+
+    auto* mark = engine::RectTransform::Create("Mark", root->gameObject());
+    mark->SetLayout({1, 1}, {1, 1}, {-18, -18}, {36, 36});
+    auto* markImage = mark->gameObject()->AddComponent<engine::Image>();
+    markImage->sprite = "strip_quest_mark";
+    markImage->raycastTarget = false;
+    mark->gameObject()->SetActive(false);
+
+    auto* info = engine::RectTransform::Create("Info", root->gameObject());
+    info->SetLayout({0, 1}, {0, 1}, {20, -20}, {44, 44});
+    auto* infoImage = info->gameObject()->AddComponent<engine::Image>();
+    infoImage->sprite = "button_info";
+    auto* infoButton = info->gameObject()->AddComponent<engine::Button>();
+    infoButton->targetGraphic = infoImage;
+
+    auto* cell = root->gameObject()->AddComponent<UIBackpackObjectCell>();
+    cell->_iconImage = iconImage;
+    cell->_inactiveImage = lockedImage;
+    cell->_markObject = mark->gameObject();
+    cell->_infoButton = infoButton;
+    root->gameObject()->SetActive(false);
+    return cell;
+}
+
+}  // namespace game
