@@ -59,6 +59,12 @@ public:
         return Call([&](TweenManager& m) { return m.Restart(_id, includeDelay); });
     }
 
+    // Starts over and jumps `seconds` in (delay included), running what is due on the way; then
+    // plays or stays paused.
+    bool Goto(float seconds, bool andPlay = false) const {
+        return Call([&](TweenManager& m) { return m.Goto(_id, seconds, andPlay); });
+    }
+
     bool IsActive() const { return Call([&](TweenManager& m) { return m.IsActive(_id); }); }
     bool IsPlaying() const { return Call([&](TweenManager& m) { return m.IsPlaying(_id); }); }
     bool IsComplete() const { return Call([&](TweenManager& m) { return m.IsComplete(_id); }); }

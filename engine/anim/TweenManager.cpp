@@ -640,6 +640,20 @@ bool TweenManager::Restart(const TweenId& id, bool includeDelay) {
     return true;
 }
 
+bool TweenManager::Goto(const TweenId& id, float seconds, bool andPlay) {
+    if (!Restart(id, true)) return false;
+    TweenCore* c = Resolve(id);
+    if (!c) return false;
+    const double to = std::isfinite(seconds) ? std::max(0.0, static_cast<double>(seconds)) : 0.0;
+    RunRoot(*c, [&] { Advance(*c, to); });
+    if (!c->killed && c->completed && c->autoKill) {
+        KillCore(*c, true);
+        return true;
+    }
+    c->playing = andPlay;
+    return true;
+}
+
 int TweenManager::Kill(const Object* target, bool complete) {
     if (!target) return 0;
     int count = 0;

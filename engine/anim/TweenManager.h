@@ -64,6 +64,7 @@ public:
     bool Pause(const TweenId& id);
     bool Play(const TweenId& id);
     bool Restart(const TweenId& id, bool includeDelay);
+    bool Goto(const TweenId& id, float seconds, bool andPlay);
 
     void SetDelay(const TweenId& id, float seconds);
     void SetEase(const TweenId& id, Ease ease, float overshootOrAmplitude, float period);

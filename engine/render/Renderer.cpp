@@ -33,9 +33,9 @@ bool Sane(const DrawCommand& c) {
            std::isfinite(c.fillAmount);
 }
 
-// Keeps the part of `image` that a radial fill of `amount` shows, clockwise from `origin`, with a one
-// pixel soft edge along both cuts.
-std::shared_ptr<Bitmap> RadialMask(const Bitmap& image, FillMethod method, int origin, float amount) {
+// Keeps the part of `image` that a radial fill of `amount` shows from `origin`, clockwise or not,
+// with a one pixel soft edge along both cuts.
+std::shared_ptr<Bitmap> RadialMask(const Bitmap& image, FillMethod method, int origin, float amount, bool clockwise) {
     auto out = std::make_shared<Bitmap>(image);
     const float w = static_cast<float>(image.width()), h = static_cast<float>(image.height());
     float cx = w / 2, cy = h / 2, start = 0, sweep = 2 * Mathf::PI;
@@ -62,13 +62,15 @@ std::shared_ptr<Bitmap> RadialMask(const Bitmap& image, FillMethod method, int o
         cy = py[origin];
         start = starts[origin];
     }
+    // Counter-clockwise: the same wedge seen from its other edge, so angles count the other way.
+    if (!clockwise) start += sweep;
     const float end = amount * sweep;
     for (int y = 0; y < image.height(); ++y) {
         uint32_t* row = out->row(y);
         for (int x = 0; x < image.width(); ++x) {
             const float dx = static_cast<float>(x) + 0.5f - cx, dy = static_cast<float>(y) + 0.5f - cy;
             const float dist = std::sqrt(dx * dx + dy * dy);
-            float a = std::atan2(dy, dx) - start;
+            float a = clockwise ? std::atan2(dy, dx) - start : start - std::atan2(dy, dx);
             while (a < 0) a += 2 * Mathf::PI;
             while (a >= 2 * Mathf::PI) a -= 2 * Mathf::PI;
             const float fromStart = a > Mathf::PI + end / 2 ? a - 2 * Mathf::PI : a;
@@ -338,10 +340,11 @@ void Renderer::DrawSprite(const DrawCommand& c, IRenderDevice& device) {
                 return;
             }
             const float q = Quantised(amount, 1.f / 1024);
-            const std::string key = fmt::format("R|{}|{}x{}|{}|{}|{:.4f}|{:.3f}", def.placeholder ? "\x01?" : def.name,
-                                                r.w, r.h, static_cast<int>(c.fillMethod), c.fillOrigin, q, _scale);
+            const std::string key =
+                fmt::format("R|{}|{}x{}|{}|{}|{}|{:.4f}|{:.3f}", def.placeholder ? "\x01?" : def.name, r.w, r.h,
+                            static_cast<int>(c.fillMethod), c.fillOrigin, c.fillClockwise ? "cw" : "ccw", q, _scale);
             image = _sprites.GetOrMake(key, [&]() -> std::shared_ptr<const Bitmap> {
-                return RadialMask(*image, c.fillMethod, c.fillOrigin, q);
+                return RadialMask(*image, c.fillMethod, c.fillOrigin, q, c.fillClockwise);
             });
         }
     }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -81,8 +82,12 @@ std::shared_ptr<Bitmap> ShapeCache::Draw(const ShapeStyle& style, int width, int
                 p = Pm(lipColor, Coverage(dl));
             }
             if (ow > 0 && style.outline.a > 0) {
-                p = Over(p, Pm(style.outline, Coverage(d)));
-                p = Over(p, Pm(fill, Coverage(d + ow)));
+                // The outline is a band and the fill lies inside it: two areas side by side, so a
+                // see-through fill does not show an outline-coloured disc beneath.
+                const float inner = Coverage(d + ow);
+                const Premul band = Pm(style.outline, std::max(0.f, Coverage(d) - inner));
+                const Premul body = Pm(fill, inner);
+                p = Over(p, {band.r + body.r, band.g + body.g, band.b + body.b, band.a + body.a});
             } else {
                 p = Over(p, Pm(fill, Coverage(d)));
             }

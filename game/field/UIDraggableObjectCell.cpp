@@ -55,6 +55,7 @@ void UIDraggableObjectCell::OnBeginDrag(engine::PointerEventData& eventData) {
     FieldObjectCell* obj = GetFieldObjectCell();
     if (!obj || !obj->ActiveAndAvailbale()) return;
     _dragging = true;
+    _lastPointerPosition = eventData.position;
     if (_onBeginDrag) _onBeginDrag(this);
     engine::Vector3 world;
     if (PointerWorldPosition(eventData, world)) _dragOffset = transform()->position() - world;
@@ -65,14 +66,16 @@ void UIDraggableObjectCell::OnBeginDrag(engine::PointerEventData& eventData) {
 void UIDraggableObjectCell::OnDrag(engine::PointerEventData& eventData) {
     FieldObjectCell* obj = GetFieldObjectCell();
     if (!obj || !obj->ActiveAndAvailbale()) return;
+    _lastPointerPosition = eventData.position;
     engine::Vector3 world;
     if (PointerWorldPosition(eventData, world)) transform()->set_position(world + _dragOffset);
     if (_onDrag) _onDrag(this);
 }
 
-void UIDraggableObjectCell::OnEndDrag(engine::PointerEventData&) {
+void UIDraggableObjectCell::OnEndDrag(engine::PointerEventData& eventData) {
     FieldObjectCell* obj = GetFieldObjectCell();
     if (!obj || !obj->ActiveAndAvailbale() || !_dragging) return;
+    _lastPointerPosition = eventData.position;
     _dragging = false;
     if (_onEndDrag) _onEndDrag(this);
 }

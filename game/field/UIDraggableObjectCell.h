@@ -37,6 +37,8 @@ public:
     bool Dragging() const { return _dragging; }
     // A view whose object left mid-drag must not keep counting as dragged.
     void CancelDrag() { _dragging = false; }
+    // Where the pointer of the running (or last) drag was, screen pixels.
+    engine::Vector2 LastPointerPosition() const { return _lastPointerPosition; }
     void Release() override;
 
 protected:
@@ -50,6 +52,7 @@ protected:
     engine::Ref<engine::RectTransform> _canvasRect;
     bool _dragging = false;
     engine::Vector3 _dragOffset;
+    engine::Vector2 _lastPointerPosition;
 };
 
 }  // namespace game

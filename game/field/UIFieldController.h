@@ -19,6 +19,7 @@ namespace game {
 
 class FieldController;
 class FieldObjectCell;
+class GameFieldDataController;
 class PassiveHintController;
 class UIBackPackButton;
 class UIBaseObjectCell;
@@ -41,6 +42,8 @@ public:
 
     void Initialize(FieldController* rules);
     FieldController* Rules() const { return _fieldController; }
+    // The owner lets go of the rules object: no more subscriptions, no more rule calls.
+    void Detach();
 
     void AddObjectCell(FieldObjectCell* obj);
     void PutUICellToPool(UIBaseObjectCell* view);
@@ -69,8 +72,8 @@ public:
     // The field screen owns the idle hint; the view stops it at drag start and reports field drops.
     void SetPassiveHintController(PassiveHintController* hint) { _passiveHint = hint; }
 
-    engine::RectTransform* CanvasRect() const { return _canvasRect.get(); }
-    UIBaseObjectCell* SelectedObject() const { return _selectedObject.get(); }
+    engine::RectTransform* CanvasRect() const;
+    UIBaseObjectCell* SelectedObject() const;
     const std::vector<UIObjectCell*>& ActiveObjectCells() const { return _activeObjectCells; }
     UIObjectCell* CurrentHoveredObject() const { return _currentHoveredObject; }
     const std::vector<UIObjectCell*>& SameObjects() const { return _sameObjects; }
@@ -109,6 +112,8 @@ private:
     std::vector<UIObjectCell*> _sameObjects;
     UIObjectCell* _currentHoveredObject = nullptr;
     PassiveHintController* _passiveHint = nullptr;
+    GameFieldDataController* _subscribedStore = nullptr;
+    std::vector<UIObjectCell*> _tickViews;
     bool _subscribed = false;
 };
 

@@ -130,12 +130,10 @@ private:
     void MakeGeneratorAnim();
     void PauseGeneratorAnim();
     void PlayPunch(float value, float duration, int vibrato, float elasticity);
-    void PlayEffect(const engine::Ref<engine::ParticleEmitter>& effect, float time);
-    void SetEffectOn(const engine::Ref<engine::ParticleEmitter>& effect, bool on);
-    bool EffectOn(const engine::Ref<engine::ParticleEmitter>& effect) const;
+    // On, played, and off again after `time` seconds; `plays` counts the plays of this effect.
+    void PlayEffect(const engine::Ref<engine::ParticleEmitter>& effect, float time, int UIObjectCell::*plays);
     // The developer overlay shows the capacity and reload texts.
     static bool DevOverlayActive();
-    engine::Vector3 AnchorOf(int column, int row) const;
 
     engine::Sequence _scaleSequence;
     engine::Sequence _energySignSequence;
@@ -147,6 +145,13 @@ private:
     GetNearestCellDelegate _getNearestCell;
     // The bubble fade-out of a leaving object runs; the release follows it.
     bool _releasing = false;
+    int _appearPlays = 0;
+    int _mergePlays = 0;
+    int _brokeBoxPlays = 0;
+    // The object the ten notifications were subscribed on (a freed shared one reads as gone).
+    FieldObjectCell* _eventsObject = nullptr;
+    std::weak_ptr<FieldObjectCell> _eventsLife;
+    bool _eventsShared = false;
 };
 
 }  // namespace game

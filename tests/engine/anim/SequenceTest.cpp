@@ -244,4 +244,38 @@ TEST_F(SequenceTest, CompletingTheRunningSequenceFromItsOwnCompletion) {
     EXPECT_FLOAT_EQ(alpha, 0.75f);
 }
 
+TEST_F(SequenceTest, GotoJumpsIntoAnEndlessLoopPausedOrPlaying) {
+    float a = 0;
+    int loopsDone = 0;
+    Sequence s = Tweens::NewSequence();
+    s.AppendCallback([&] { a = 0; })
+        .AppendInterval(1)
+        .Append(Linear(a, 1, 1))
+        .SetLoops(-1)
+        .OnStepComplete([&] { ++loopsDone; });
+    s.Pause();
+
+    // 3.5 s into a 2 s loop: the second loop, half-way through its tween.
+    EXPECT_TRUE(s.Goto(3.5f));
+    EXPECT_FLOAT_EQ(a, 0.5f);
+    EXPECT_EQ(loopsDone, 1);
+    Quarters(2);
+    EXPECT_FLOAT_EQ(a, 0.5f);  // stays paused
+
+    EXPECT_TRUE(s.Goto(0.5f, true));
+    EXPECT_FLOAT_EQ(a, 0);
+    EXPECT_EQ(loopsDone, 1);  // a jump starts over
+    Quarters(4);
+    EXPECT_FLOAT_EQ(a, 0.5f);
+
+    // A finished sequence that kills itself is gone after the jump.
+    float b = 0;
+    Sequence once = Tweens::NewSequence();
+    once.Append(Linear(b, 1, 1));
+    EXPECT_TRUE(once.Goto(3));
+    EXPECT_FLOAT_EQ(b, 1);
+    EXPECT_FALSE(once.IsActive());
+    EXPECT_FALSE(Sequence().Goto(1));
+}
+
 }  // namespace

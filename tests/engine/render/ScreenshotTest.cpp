@@ -161,4 +161,32 @@ TEST_F(ScreenshotTest, SaveScreenshotToAnUnwritablePathFails) {
     EXPECT_TRUE(rt->logs().Contains(LogLevel::Error, "Bitmap -> SavePng"));
 }
 
+TEST_F(ScreenshotTest, RadialFillsTurnBothWaysAndSeeThroughFillsShowWhatIsBehind) {
+    DrawList l;
+    l.screenSize = Vector2(1080, 1920);  // reference scale: the outline is 8 pixels wide
+    auto& c = l.commands;
+    c.push_back(RectCmd(Rect(0, 0, 1080, 100), Color(0, 0, 0, 1)));
+    // A quarter from the top: clockwise covers the upper right, counter-clockwise the upper left.
+    for (bool clockwise : {true, false}) {
+        DrawCommand quarter = SpriteCmd("circle", Rect(clockwise ? 0.f : 100.f, 0, 100, 100), ImageFill::Filled);
+        quarter.fillMethod = FillMethod::Radial360;
+        quarter.fillOrigin = 2;
+        quarter.fillAmount = 0.25f;
+        quarter.fillClockwise = clockwise;
+        c.push_back(quarter);
+    }
+    // A clear fill inside a yellow outline.
+    c.push_back(SpriteCmd("cell_selected", Rect(200, 0, 100, 100)));
+    auto image = RenderToImage(l);
+    ASSERT_TRUE(image);
+    auto lit = [&](int x, int y) { return Bitmap::R(image->at(x, y)) > 128; };
+    EXPECT_TRUE(lit(75, 25));
+    EXPECT_FALSE(lit(25, 25));
+    EXPECT_FALSE(lit(175, 25));
+    EXPECT_TRUE(lit(125, 25));
+    EXPECT_FALSE(lit(150, 75));
+    EXPECT_TRUE(lit(203, 50));   // the outline
+    EXPECT_FALSE(lit(250, 50));  // the black behind the clear fill
+}
+
 }  // namespace
