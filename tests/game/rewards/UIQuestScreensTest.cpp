@@ -9,6 +9,9 @@
 #include "game/field/UIRewardQueueController.h"
 #include "game/locations/LocationUpgradeCell.h"
 #include "game/locations/LocationItem.h"
+#include "game/rewards/TutorialController.h"
+#include "game/rewards/TutorialData.h"
+#include "game/screens/UITutorFinger.h"
 #include "game/screens/UIBouncedRedPimp.h"
 #include "game/screens/UIChainObjectCell.h"
 #include "game/screens/UIQuestObjectCell.h"
@@ -235,6 +238,34 @@ TEST_F(UIQuestScreensTest, SidePanelSaysWhetherSideQuestsAreClosedOrJustDone) {
     EXPECT_TRUE(all->_noactiveSidequestsInfoGO->activeSelf());
     closeAll(all);
     EXPECT_EQ(all->ScreenState(), EScreenState::CLOSE);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIQuestScreensTest, TheTutorialsCompleteStepPointsAtTheButtonAndEndsWithTheQuest) {
+    StartMode(EGameMode::Default);
+    game::TutorialController::Instance()->SetTutorStep(game::ETutorialStep::S3_q1_complete);
+    Put("wood01", 0, 0);
+    AllQuests()->Show(EUpgradeItem::None, true, false);
+    auto* all = Loaded<game::UIAllQuestsScreen>();
+    rt->RunFor(1.2);
+    ASSERT_NE(all->_questCompleteTutorFinger.get(), nullptr);
+    EXPECT_TRUE(all->_questCompleteTutorFinger->IsActive());
+    EXPECT_EQ(all->_questCompleteTutorFinger->ScreenRect()->anchoredPosition(), all->_quest1PosFinger);
+
+    const auto* quest = Quest(LocationQuestId(1, 0, 0));
+    QuestScreen()->Show(quest, [all, quest] { return all->TryCompleteQuest(quest, false); });
+    auto* single = Loaded<game::UIQuestScreen>();
+    rt->RunFor(1.2);
+    EXPECT_TRUE(single->_questCompleteTutorFinger->IsActive());
+    single->OnCompleteButtonClicked();
+    EXPECT_TRUE(game::TutorialData::IsDoneTutorialStep(game::ETutorialStep::S3_q1_complete));
+    EXPECT_FALSE(all->_questCompleteTutorFinger->gameObject()->activeSelf());
+    const auto* sent = LastSent("tutorial");
+    ASSERT_TRUE(sent && sent->params);
+    EXPECT_EQ(sent->params->at("step_name").get<std::string>(), "3_s3_q1_complete");
 }
 
 }  // namespace
