@@ -39,6 +39,9 @@ constexpr float kSpacing = 16;
 constexpr int kPadding = 20;
 constexpr engine::Vector2 kRewardSlotSize{210, 250};
 constexpr engine::Vector2 kLocEndSize{210, 250};
+// In an event mode the reward slot stands at the left edge: the centred row keeps clear of it on
+// both sides.
+constexpr int kEventRowInset = static_cast<int>(kRewardSlotSize.x) + 2 * kPadding;
 
 bool AnyFound(const std::vector<bool>& flags) { return std::any_of(flags.begin(), flags.end(), [](bool f) { return f; }); }
 
@@ -184,8 +187,10 @@ void UIQuestPanelController::SetupRewaedObject() {
 
 void UIQuestPanelController::ApplyLayoutForMode() {
     const bool eventMode = GameDataController::GameMode() != EGameMode::Default;
-    if (auto* layout = _horizontalLayoutGroup.get())
+    if (auto* layout = _horizontalLayoutGroup.get()) {
         layout->childAlignment = eventMode ? engine::TextAnchor::UpperCenter : engine::TextAnchor::UpperLeft;
+        if (eventMode) layout->padding.left = layout->padding.right = kEventRowInset;
+    }
     if (auto* element = _rewardLayoutElement.get()) element->ignoreLayout = eventMode;
 }
 

@@ -104,7 +104,9 @@ TEST_F(UIQuestPanelTest, EventModeCentresItsSideQuestCardsAndKeepsTheRewardSlotO
     const float rowLeft = row->rect().x;
     // (the empty reward-tutorial place after the cards takes one spacing)
     EXPECT_NEAR(left - rowLeft, rowLeft + rowWidth - right, strip->_horizontalLayoutGroup->spacing + 1);
-    EXPECT_GT(left - rowLeft, 20.f);
+    // Clear of the reward slot at the left edge.
+    auto* slot = strip->RewardObjectTransform();
+    EXPECT_GE(left - rowLeft, slot->rect().width);
 }
 
 TEST_F(UIQuestPanelTest, DefaultModeScrollsTheRewardSlotWithTheCards) {
