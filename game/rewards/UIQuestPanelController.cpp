@@ -119,7 +119,6 @@ void UIQuestPanelController::UpdateLocQuests() {
 void UIQuestPanelController::CheckSideQuests() {
     QuestDataController* quests = GameDataController::QuestDataController();
     if (!quests) return;
-    // A copy: completing nothing here, but a card's setup must not see the list change under it.
     const std::vector<const SideQuestModel*> active = quests->ActiveSideQuests();
     for (const SideQuestModel* quest : active) {
         if (!quest || FindCard(quest->Id)) continue;

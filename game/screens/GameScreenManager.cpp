@@ -5,6 +5,7 @@
 #include "game/core/CrossSceneController.h"
 #include "game/field/GameDataController.h"
 #include "game/field/GameFieldDataController.h"
+#include "game/field/UIFieldController.h"
 #include "game/online/AnalyticsController.h"
 
 namespace game {
@@ -35,9 +36,10 @@ void GameScreenManager::TrackLevelFinish() {
         engine::Log::Warning("GameScreenManager -> TrackLevelFinish -> no field store");
         return;
     }
-    // The session clock and the idle time belong to the field screen; until it reports them the
-    // finish goes out with zero times.
-    AnalyticsController::TrackLevelFinish(0.f, 0.f, *field, false, EAnalyticsFlags::AppMetrica);
+    // The field screen keeps no session clock yet: the finish goes out with a zero session time.
+    auto* view = UIFieldController::Instance();
+    const float idle = view ? view->IdleTimeSec() : 0.f;
+    AnalyticsController::TrackLevelFinish(0.f, idle, *field, false, EAnalyticsFlags::AppMetrica);
 }
 
 engine::Routine GameScreenManager::ShowLocationLater() {

@@ -125,8 +125,10 @@ TEST_F(UIQuestPanelTest, TappingAReadyLocationCardAsksForTheLocationInstead) {
     Put("wood01", 0, 0);
     auto* ready = strip->FindCard(LocationQuestId(1, 0, 0));
     ASSERT_TRUE(ready->PreviousState());
+    Field().SetWasLevelFinishedSent(false);  // a field session is running
     ready->_questButton->onClick();
     EXPECT_EQ(screens->LastQuestSlot(), 0);
+    EXPECT_TRUE(Field().WasLevelFinishedSent);  // the field session ends first
     EXPECT_EQ(Loaded<game::UIQuestScreen>(), nullptr);  // the popup was never asked for
 
     auto* notReady = strip->FindCard(LocationQuestId(1, 1, 0));
