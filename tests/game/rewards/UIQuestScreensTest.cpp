@@ -14,6 +14,7 @@
 #include "game/screens/UITutorFinger.h"
 #include "game/screens/UIBouncedRedPimp.h"
 #include "game/screens/UIChainObjectCell.h"
+#include "game/screens/UIObjectsChainScreen.h"
 #include "game/screens/UIQuestObjectCell.h"
 #include "tests/game/rewards/UIQuestFixture.h"
 
@@ -77,6 +78,12 @@ TEST_P(UIQuestScreenModeTest, CompletingFromThePopupFliesRewardsOnlyInTheMainGam
         EXPECT_EQ(goals[i]->_existMark->activeSelf(), i == 0) << i;
     ASSERT_EQ(popup->RewardCells().size(), 1u);
     EXPECT_EQ(popup->RewardCells()[0]->Model().Id, "coins03");
+    // Any object cell opens that object's chain.
+    std::vector<std::string> chains;
+    game::UIObjectsChainScreen::OnShowRequested().Add(this, [&](const std::string& id) { chains.push_back(id); });
+    goals[0]->_button->onClick();
+    popup->RewardCells()[0]->_button->onClick();
+    EXPECT_EQ(chains, (std::vector<std::string>{quest->Objects[0], "coins03"}));
     const bool ready = quest->Objects.size() == 1;
     EXPECT_EQ(popup->CanComplete(), ready);
     if (!ready) {
