@@ -12,10 +12,17 @@ public:
     static constexpr double ShowLocationDelay = 0.25;
 
     void Initialize();
+    // A ready location quest asks for the location view opened at its slot; the field session
+    // ends first.
+    void SwitchByQuest(int upgradeObjectId);
+    // Reports the end of a field session.
+    void TrackLevelFinish();
 
     bool IsFieldViewShown() const { return _fieldViewShown; }
     bool IsLocationShown() const { return _locationShown; }
     bool IsLevelStarted() const { return _levelStarted; }
+    // The slot the last SwitchByQuest asked for; None before any.
+    int LastQuestSlot() const { return _lastQuestSlot; }
 
 private:
     engine::Routine ShowLocationLater();
@@ -23,6 +30,7 @@ private:
     bool _fieldViewShown = false;
     bool _locationShown = false;
     bool _levelStarted = false;
+    int _lastQuestSlot = -1;
 };
 
 }  // namespace game
