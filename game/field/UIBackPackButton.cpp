@@ -177,17 +177,22 @@ std::vector<UIBackPackButtonObjectCell*> UIBackPackButton::ActiveCells() const {
 UIBackPackButton* UIBackPackButton::Build(engine::GameObject* parent, engine::RectTransform* fieldRect) {
     auto* root = engine::RectTransform::Create("BackpackStrip", parent);
     root->set_pivot({0.5f, 1});
-    float width = 7 * CellSize;
-    if (fieldRect) {
-        // Right under the field, as wide as it.
+    if (fieldRect && fieldRect->parent() == root->parent()) {
+        // Tied to the field's own anchors, so it stays under the field whatever the screen size.
+        const engine::Vector2 amin = fieldRect->anchorMin(), amax = fieldRect->anchorMax();
+        root->SetAnchors({amin.x, amin.y}, {amax.x, amin.y});
+        const float top = fieldRect->offsetMin().y - Gap;
+        root->set_offsetMin({fieldRect->offsetMin().x, top - StripHeight});
+        root->set_offsetMax({fieldRect->offsetMax().x, top});
+    } else if (fieldRect) {
+        // Elsewhere in the hierarchy: placed once, right under the field and as wide as it.
         std::array<engine::Vector3, 4> corners;
         fieldRect->GetWorldCorners(corners);
-        width = fieldRect->rect().width;
-        root->set_sizeDelta({width, StripHeight});
+        root->set_sizeDelta({fieldRect->rect().width, StripHeight});
         root->set_position({(corners[0].x + corners[3].x) / 2, corners[0].y, corners[0].z});
         root->set_anchoredPosition(root->anchoredPosition() + engine::Vector2{0, -Gap});
     } else {
-        root->set_sizeDelta({width, StripHeight});
+        root->set_sizeDelta({7 * CellSize, StripHeight});
     }
     auto* backing = root->gameObject()->AddComponent<engine::Image>();
     backing->sprite = "strip_backing";

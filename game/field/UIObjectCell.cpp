@@ -1,10 +1,10 @@
 #include "game/field/UIObjectCell.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/anim/Tweens.h"
@@ -53,12 +53,11 @@ float SafeRatio(float a, float b) {
 }
 
 engine::Tween FadeImage(const engine::Ref<engine::Image>& image, float end, float duration) {
-    return engine::Tweens::Fade(
-        [image] { return image ? image->color.a : 0.f; },
-        [image](float a) {
-            if (image) image->color.a = a;
-        },
-        end, duration, image.get());
+    return engine::Tweens::Fade([image] { return image ? image->color.a : 0.f; },
+                                [image](float a) {
+                                    if (image) image->color.a = a;
+                                },
+                                end, duration, image.get());
 }
 
 // Along one world axis, so x and y can run with their own times and eases.
@@ -206,6 +205,8 @@ void UIObjectCell::OnRelease() {
 void UIObjectCell::Release() {
     UIDraggableObjectCell::Release();
     ResetObject();
+    // A pooled view has no generator to pulse for.
+    PauseGeneratorAnim();
     _releasing = false;
 }
 
@@ -266,8 +267,10 @@ void UIObjectCell::UpdateView() {
     }
 
     const bool activeGenerator = obj && obj->ActiveGenerator();
-    if (activeGenerator) RestartGeneratorAnim();
-    else PauseGeneratorAnim();
+    if (activeGenerator)
+        RestartGeneratorAnim();
+    else
+        PauseGeneratorAnim();
     Show(_energySign.get(), activeGenerator && !obj->AutoGen());
 
     UpdateAccelerationAnim(obj && obj->ActiveBooster(), true);
@@ -279,9 +282,9 @@ void UIObjectCell::UpdateView() {
 
 void UIObjectCell::FieldObjectCellOnReloadingStart() {
     FieldObjectCell* obj = GetFieldObjectCell();
-    const bool runs = obj && ((obj->IsGen() && obj->ReloadingLeftTime > 0.f && !obj->HaveItemInCap()) ||
-                              (obj->AutoGen() && obj->Reloading1LeftTime() > 0.f && !obj->HaveItemInCap()) ||
-                              obj->ActiveBooster());
+    const bool runs =
+        obj && ((obj->IsGen() && obj->ReloadingLeftTime > 0.f && !obj->HaveItemInCap()) ||
+                (obj->AutoGen() && obj->Reloading1LeftTime() > 0.f && !obj->HaveItemInCap()) || obj->ActiveBooster());
     Show(_timerObject.get(), runs);
     Show(_reloadingTime.get(), runs && DevOverlayActive());
     FieldObjectCellOnReloadingUpdate();
@@ -295,12 +298,12 @@ void UIObjectCell::FieldObjectCellOnReloadingUpdate() {
     FieldObjectCell* obj = GetFieldObjectCell();
     if (!obj) return;
     if (_reloadingTime)
-        _reloadingTime->text = fmt::format("{:.2f}", obj->AutoGen() ? obj->Reloading1LeftTime() : obj->ReloadingLeftTime);
+        _reloadingTime->text =
+            fmt::format("{:.2f}", obj->AutoGen() ? obj->Reloading1LeftTime() : obj->ReloadingLeftTime);
 
     const bool booster = obj->ActiveBooster();
     float f = obj->IsBubble() ? SafeRatio(obj->BubbleTime(), obj->BubbleAllTime()) : 0.f;
-    if (obj->IsGen() && !obj->AutoGen())
-        f = SafeRatio(obj->ReloadingLeftTime, static_cast<float>(obj->RecoveryTime()));
+    if (obj->IsGen() && !obj->AutoGen()) f = SafeRatio(obj->ReloadingLeftTime, static_cast<float>(obj->RecoveryTime()));
     if (obj->AutoGen()) f = SafeRatio(obj->Reloading1LeftTime(), obj->Recovery1Time());
     if (booster) {
         const float recovery = static_cast<float>(obj->RecoveryTime());
@@ -334,7 +337,8 @@ void UIObjectCell::MakeGeneratorAnim() {
         _energySignSequence = engine::Tweens::NewSequence();
         _energySignSequence.Append(FadeImage(_energySignImage, 1, 0))
             .AppendInterval(tv.GeneratorEnergyIntervalTime)
-            .Append(FadeImage(_energySignImage, 0, tv.GeneratorEnergyFadeOutTime).SetEase(tv.GeneratorEnergyFadeOutEase))
+            .Append(
+                FadeImage(_energySignImage, 0, tv.GeneratorEnergyFadeOutTime).SetEase(tv.GeneratorEnergyFadeOutEase))
             .Append(FadeImage(_energySignImage, 1, tv.GeneratorEnergyFadeInTime).SetEase(tv.GeneratorEnergyFadeInEase))
             .SetLoops(-1)
             .SetTarget(this);
@@ -347,7 +351,8 @@ void UIObjectCell::MakeGeneratorAnim() {
             .AppendInterval(tv.GeneratorEnergyScaleIntervalTime)
             .Append(engine::Tweens::Scale(body, tv.GeneratorEnergyScaleValue, tv.GeneratorEnergyScaleOutTime)
                         .SetEase(tv.GeneratorEnergyScaleOutEase))
-            .Append(engine::Tweens::Scale(body, 1.f, tv.GeneratorEnergyScaleInTime).SetEase(tv.GeneratorEnergyScaleInEase))
+            .Append(
+                engine::Tweens::Scale(body, 1.f, tv.GeneratorEnergyScaleInTime).SetEase(tv.GeneratorEnergyScaleInEase))
             .SetLoops(-1)
             .SetTarget(this);
         _energyScaleSequence.Pause();
@@ -445,7 +450,8 @@ void UIObjectCell::OnMerge() {
         target->set_localScale(engine::Vector3::zero());
         _scaleSequence = engine::Tweens::NewSequence();
         const engine::TweenId id = _scaleSequence.id();
-        _scaleSequence.Append(engine::Tweens::Scale(target, tv.MergeToBigValue, tv.MergeToBigTime).SetEase(tv.MergeToBigEase))
+        _scaleSequence
+            .Append(engine::Tweens::Scale(target, tv.MergeToBigValue, tv.MergeToBigTime).SetEase(tv.MergeToBigEase))
             .Append(engine::Tweens::Scale(target, 1.f, tv.MergeToNormalTime).SetEase(tv.MergeToNormalEase))
             .SetTarget(this)
             .OnKill([this, id] {
@@ -500,8 +506,8 @@ void UIObjectCell::OnBubble(bool active, bool playAppear, std::function<void()> 
     const auto& tv = Tv();
     if (SequenceExtensions::IfSafeActive(_bubbleIdleSequence)) _bubbleIdleSequence.Pause();
     SequenceExtensions::SafeKill(_bubbleSequence);
-    engine::Transform* bubble = _bubbleTransform ? _bubbleTransform.get()
-                                                 : (_bubbleObject ? _bubbleObject->transform() : nullptr);
+    engine::Transform* bubble =
+        _bubbleTransform ? _bubbleTransform.get() : (_bubbleObject ? _bubbleObject->transform() : nullptr);
     if (!bubble || !_bubbleImage) {
         Show(_bubbleObject.get(), active);
         if (completion) completion();
@@ -603,7 +609,7 @@ namespace {
 constexpr float kIconShare = 0.94f;
 constexpr float kBubbleShare = 1.08f;
 constexpr float kGlowShare = 1.16f;
-constexpr float kCornerShare = 0.36f;   // energy sign, chest sign, quest mark
+constexpr float kCornerShare = 0.36f;  // energy sign, chest sign, quest mark
 constexpr float kTimerShare = 0.42f;
 constexpr float kTextShare = 0.2f;
 constexpr float kAppearTime = 0.6f;
@@ -719,7 +725,8 @@ UIObjectCell* UIObjectCell::BuildTemplate(engine::GameObject* parent, engine::Ve
     timer->gameObject()->SetActive(false);
 
     const int fontSize = std::max(12, static_cast<int>(side * kTextShare));
-    engine::Text* cap = SmallText("CapText", s, {0, 0}, {side * 0.5f, side * 0.3f}, fontSize, engine::TextAnchor::LowerLeft);
+    engine::Text* cap =
+        SmallText("CapText", s, {0, 0}, {side * 0.5f, side * 0.3f}, fontSize, engine::TextAnchor::LowerLeft);
     engine::Text* reload =
         SmallText("ReloadText", s, {0.5f, 0}, {side, side * 0.3f}, fontSize, engine::TextAnchor::LowerCenter);
 

@@ -56,9 +56,8 @@ void TrackLootbox(EObjectAction action, const FieldObjectCell& cell) {
 
 }  // namespace
 
-UIObjectInfoPanel::~UIObjectInfoPanel() {
-    if (_subscribedToBus && engine::Runtime::HasCurrent()) AppEventsController::onHappenedAction().RemoveAllOf(this);
-}
+// The bus drops the handler of a destroyed component by itself.
+UIObjectInfoPanel::~UIObjectInfoPanel() = default;
 
 void UIObjectInfoPanel::Start() {
     auto wire = [this](const engine::Ref<engine::Button>& button, void (UIObjectInfoPanel::*action)()) {
@@ -452,7 +451,7 @@ LocalizationParamsManager* Caption(engine::GameObject* parent, const std::string
 engine::Text* PriceLine(engine::GameObject* parent, engine::Vector2 pos, const std::string& iconSprite) {
     auto* line = ScreenBuild::Box("Price", parent, kCenter, pos, {210, 60});
     ScreenBuild::Picture("Icon", line->gameObject(), kCenter, {-55, 0}, {56, 56}, iconSprite);
-    auto* valueRect = ScreenBuild::Box("Value", line->gameObject(), kCenter, {30, 0}, {110, 60});
+    auto* valueRect = ScreenBuild::Box("Value", line->gameObject(), kCenter, {38, 0}, {110, 60});
     engine::Text* value = ScreenBuild::Label(valueRect->gameObject(), "", 46, engine::Color::white());
     value->alignment = engine::TextAnchor::MiddleLeft;
     return value;

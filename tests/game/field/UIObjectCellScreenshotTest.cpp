@@ -76,7 +76,10 @@ protected:
                 const engine::Vector2 p = Local(col, row);
                 return canvas->transform()->TransformPoint({p.x, p.y, 0});
             },
-            [](engine::Vector3) { return std::pair{0, 0}; }, nullptr, nullptr);
+            [](engine::Vector3) {
+                return std::pair{0, 0};
+            },
+            nullptr, nullptr);
         return view;
     }
 

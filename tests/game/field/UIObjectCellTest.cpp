@@ -17,6 +17,7 @@
 #include "game/field/FieldObjectCell.h"
 #include "game/field/UIObjectCell.h"
 #include "game/screens/ScreenBuild.h"
+#include "support/UiDriver.h"
 #include "tests/game/field/FieldFixture.h"
 
 namespace {
@@ -60,6 +61,7 @@ protected:
     }
     UIObjectCell* View(const ObjectPtr& obj) {
         auto* go = engine::GameObject::Instantiate(*tmpl->gameObject(), canvas);
+        go->set_name("View" + std::to_string(views++));
         go->SetActive(true);
         auto* view = go->GetComponent<UIObjectCell>();
         Bind(view, obj);
@@ -68,7 +70,10 @@ protected:
     void Bind(UIObjectCell* view, const ObjectPtr& obj) {
         view->Initialize(
             engine::RectTransform::Of(canvas), [](const std::string& path) { return path; }, obj.get(),
-            [this](int c, int r) { return Anchor(c, r); }, [](engine::Vector3) { return std::pair{0, 0}; },
+            [this](int c, int r) { return Anchor(c, r); },
+            [](engine::Vector3) {
+                return std::pair{0, 0};
+            },
             [this](game::UIBaseObjectCell* v) { released.push_back(v); },
             [this](game::UIBaseObjectCell* v) { clicked.push_back(v); });
     }
@@ -77,7 +82,9 @@ protected:
     }
     static bool Shown(const engine::Component* c) { return c && c->gameObject()->activeSelf(); }
     static float Scale(const engine::Ref<engine::RectTransform>& t) { return t->localScale().x; }
-    static bool Near(engine::Vector3 a, engine::Vector3 b) { return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f; }
+    static bool Near(engine::Vector3 a, engine::Vector3 b) {
+        return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f;
+    }
     const game::TweenVariablesConfig& Tv() { return *game::TweenVariablesConfig::Instance(); }
 
     std::shared_ptr<game::GameConfigModel> bundle;
@@ -85,20 +92,30 @@ protected:
     engine::GameObject* canvas = nullptr;
     UIObjectCell* tmpl = nullptr;
     std::vector<game::UIBaseObjectCell*> released, clicked;
+    int views = 0;
 };
 
 TEST_F(UIObjectCellTest, CopiesOfTheTemplateOwnEveryPart) {
     EXPECT_FALSE(tmpl->gameObject()->activeSelf());
     auto* view = View(Obj("wood01"));
     ASSERT_NE(view, tmpl);
-    const engine::Component* parts[] = {view->_iconImage.get(), view->_inactiveImage.get(),
-                                        view->_unavailableImage.get(), view->_bubbleImage.get(),
-                                        view->_currentCapText.get(), view->_reloadingTime.get(),
-                                        view->_scaleTargetTransform.get(), view->_generatorScaleTargetTransform.get(),
-                                        view->_moveTransform.get(), view->_energySignImage.get(),
-                                        view->_timerFilledImage.get(), view->_timeraArrow.get(),
-                                        view->_appearAnim.get(), view->_mergeAnim.get(), view->_brokeBoxAnim.get(),
-                                        view->_accelerateAnim.get(), view->_hoverAnim.get()};
+    const engine::Component* parts[] = {view->_iconImage.get(),
+                                        view->_inactiveImage.get(),
+                                        view->_unavailableImage.get(),
+                                        view->_bubbleImage.get(),
+                                        view->_currentCapText.get(),
+                                        view->_reloadingTime.get(),
+                                        view->_scaleTargetTransform.get(),
+                                        view->_generatorScaleTargetTransform.get(),
+                                        view->_moveTransform.get(),
+                                        view->_energySignImage.get(),
+                                        view->_timerFilledImage.get(),
+                                        view->_timeraArrow.get(),
+                                        view->_appearAnim.get(),
+                                        view->_mergeAnim.get(),
+                                        view->_brokeBoxAnim.get(),
+                                        view->_accelerateAnim.get(),
+                                        view->_hoverAnim.get()};
     for (const engine::Component* part : parts) {
         ASSERT_NE(part, nullptr);
         bool inside = false;
@@ -111,6 +128,16 @@ TEST_F(UIObjectCellTest, CopiesOfTheTemplateOwnEveryPart) {
         ASSERT_NE(go, nullptr);
     EXPECT_EQ(view->_timerFilledImage->fillMethod, engine::FillMethod::Radial360);
     EXPECT_TRUE(Near(view->transform()->position(), Anchor(0, 0)));
+    EXPECT_FALSE(rt->logs().Contains(engine::LogLevel::Warning, "cannot be copied"));
+
+    // A locked object shows no icon, yet a tap anywhere on the cell reaches its view.
+    auto locked = Obj("wood01", 2, 2);
+    locked->Active = false;
+    auto* lockedView = View(locked);
+    rt->Frames(1);
+    testing_support::UiDriver ui(*rt);
+    EXPECT_TRUE(ui.Tap("FieldCanvas/View1"));
+    ASSERT_EQ(clicked, (std::vector<game::UIBaseObjectCell*>{lockedView}));
 }
 
 TEST_F(UIObjectCellTest, EveryStateHasItsLook) {
@@ -268,8 +295,8 @@ TEST_F(UIObjectCellTest, TimerWithAZeroLengthReloadShowsAFullDialNotNaN) {
          0},
         {"automatic generator", &automatic, [](FieldObjectCell& o) { o.CurrentCap = 0; }, 0},
         {"booster", &booster, [](FieldObjectCell& o) { o.ReloadingLeftTime = 3; }, 360},
-        {"bubble of no life", RowOf("wood01"), [](FieldObjectCell& o) { o.SetBubbleState(0, game::EInventoryItem::NONE); },
-         0},
+        {"bubble of no life", RowOf("wood01"),
+         [](FieldObjectCell& o) { o.SetBubbleState(0, game::EInventoryItem::NONE); }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -300,7 +327,7 @@ TEST_F(UIObjectCellTest, GeneratorsMadeAtDifferentMomentsPulseInStep) {
         lowest = std::min(lowest, first->_energySignImage->color.a);
         highest = std::max(highest, Scale(first->_generatorScaleTargetTransform));
     }
-    EXPECT_LT(lowest, 0.2f);  // the sign fades out and back
+    EXPECT_LT(lowest, 0.2f);    // the sign fades out and back
     EXPECT_GT(highest, 1.05f);  // the body swells
 }
 
@@ -328,7 +355,8 @@ TEST_F(UIObjectCellTest, EmptiedGeneratorShowsItsTimerThenPulsesAgainInStep) {
     EXPECT_TRUE(view->GeneratorPulsePlaying());
     for (int i = 0; i < 30; ++i) {
         rt->Frames(1);
-        ASSERT_NEAR(Scale(view->_generatorScaleTargetTransform), Scale(reference->_generatorScaleTargetTransform), 1e-4);
+        ASSERT_NEAR(Scale(view->_generatorScaleTargetTransform), Scale(reference->_generatorScaleTargetTransform),
+                    1e-4);
     }
 }
 
@@ -472,6 +500,14 @@ TEST_F(UIObjectCellTest, NotificationsMoveAndSwapTheViewUntilItIsReleased) {
     ASSERT_EQ(released.size(), 1u);
     obj->OnMerge();  // nothing reaches a released view
     EXPECT_FLOAT_EQ(Scale(view->_scaleTargetTransform), 1);
+
+    // A released generator's view stops pulsing in the pool.
+    auto gen = Obj("toolbox01", 1, 1);
+    gen->CurrentCap = 4;
+    auto* genView = View(gen);
+    EXPECT_TRUE(genView->GeneratorPulsePlaying());
+    gen->Release();
+    EXPECT_FALSE(genView->GeneratorPulsePlaying());
 }
 
 TEST_F(UIObjectCellTest, BoosterReachHoverAndAutomaticProduction) {
