@@ -429,14 +429,14 @@ void FieldScreen::Close() {
     _closed = true;
     if (TheSlot().instance.get() == this) TheSlot().instance = {};
     if (!_fieldController) return;
-    if (_passiveHint) _passiveHint->Destroy();
-    // The view lets go of the rules before they go.
+    // The view lets go of the rules and the hint before they go.
     if (_fieldView) {
         _fieldView->SetPassiveHintController(nullptr);
         _fieldView->Detach();
     }
     _fieldController->Reset();
     SaveGameData();
+    if (_passiveHint) _passiveHint->Destroy();
     _passiveHint.reset();
     _fieldController.reset();
 }
