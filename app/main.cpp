@@ -9,7 +9,7 @@
 #include "game/config/GameConfig.h"
 #include "game/core/GameScenes.h"
 #include "game/field/FieldStateDump.h"
-#include "game/screens/FieldScreenStandIn.h"
+#include "game/screens/FieldScreen.h"
 #include "platform/device/LinkOpener.h"
 #if BRINDLEMOOR_DEV_TOOLS
 #include "game/dev/DevDemo.h"
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
         game::RegisterGameScenes(runtime.Scenes());
         game::GameConfig::RegisterStateDump(runtime);
         game::FieldStateDump::Register(runtime);
-        game::FieldScreenStandIn::RegisterScriptCommands(runtime);
+        game::FieldScreen::RegisterScriptCommands(runtime);
 #if BRINDLEMOOR_DEV_TOOLS
         game::DevDemo::Register(runtime);
 #endif

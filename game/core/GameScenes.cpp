@@ -10,7 +10,7 @@
 #include "game/core/GameConstants.h"
 #include "game/core/GameInitController.h"
 #include "game/locations/LocationScreenManager.h"
-#include "game/screens/FieldScreenStandIn.h"
+#include "game/screens/FieldScreen.h"
 #include "game/screens/GameScreenManager.h"
 #include "game/screens/LaunchScreens.h"
 #include "game/screens/LoadingController.h"
@@ -59,7 +59,7 @@ void BuildLocationScene(engine::Scene& scene) {
 }
 
 void BuildGameplayScene(engine::Scene& scene) {
-    FieldScreenStandIn::BuildScene(scene);
+    FieldScreen::BuildScene(scene);
     BuildContent(scene);
 }
 
