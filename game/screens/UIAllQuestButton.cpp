@@ -7,10 +7,18 @@
 #include "engine/ui/Text.h"
 #include "game/field/GameDataController.h"
 #include "game/field/QuestDataController.h"
+#include "game/rewards/UIAllQuestsScreen.h"
 
 namespace game {
 
-void UIAllQuestButton::Start() {}
+void UIAllQuestButton::Start() {
+    engine::Button* button = _button.get();
+    if (!button) return;
+    button->onClick.AddListener(this, [] {
+        // None opens the whole quest list.
+        if (UIAllQuestsScreen* screen = UIAllQuestsScreen::Instance()) screen->Show(EUpgradeItem::None, true, false);
+    });
+}
 
 void UIAllQuestButton::UpdateNotification() {
     QuestDataController* quests = GameDataController::QuestDataController();
