@@ -2,9 +2,10 @@
 
 #include <filesystem>
 
-#include <fmt/format.h>
-
+#include <algorithm>
 #include <cmath>
+
+#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -161,7 +162,7 @@ void Renderer::Draw(const DrawList& list, IRenderDevice& device) {
             continue;
         }
         switch (c.kind) {
-            case DrawKind::Rect: DrawRect(c, device); break;
+            case DrawKind::Rect: DrawRect(c, device, c.radius); break;
             case DrawKind::Sprite: DrawSprite(c, device); break;
             case DrawKind::Text: DrawText(c, device); break;
             case DrawKind::PushClip: {
@@ -200,12 +201,12 @@ bool Renderer::DrawSliced(const std::shared_ptr<const Bitmap>& image, const Slic
     return true;
 }
 
-void Renderer::DrawRect(const DrawCommand& c, IRenderDevice& device) {
+void Renderer::DrawRect(const DrawCommand& c, IRenderDevice& device, float radius) {
     const PixelRect r = PixelRect::Snap(c.rect);
     if (r.empty() || c.color.a <= 0) return;
     ShapeStyle style;
-    style.kind = c.radius >= 0.5f ? ShapeKind::Rounded : ShapeKind::Rect;
-    style.radius = Quantised(std::min(c.radius, std::min(r.w, r.h) / 2.f), 0.25f);
+    style.kind = radius >= 0.5f ? ShapeKind::Rounded : ShapeKind::Rect;
+    style.radius = Quantised(std::min(radius, std::min(r.w, r.h) / 2.f), 0.25f);
     if (c.rotation != 0) {
         device.DrawImage(_shapes.Get(style, r.w, r.h), {0, 0, r.w, r.h}, r.ToRect(), c.color, c.rotation,
                          c.rect.center());
@@ -224,7 +225,9 @@ void Renderer::DrawRect(const DrawCommand& c, IRenderDevice& device) {
 std::shared_ptr<const Bitmap> Renderer::SpriteImage(const SpriteDef& def, int w, int h, float scale) {
     if (w <= 0 || h <= 0) return nullptr;
     EnsureReady();
-    const std::string key = fmt::format("{}|{}x{}|{:.3f}", def.placeholder ? "\x01?" : def.name, w, h, scale);
+    FormatKey(_spriteKey, "{}|{}x{}|{:.3f}", def.placeholder ? std::string_view("\x01?") : std::string_view(def.name), w,
+              h, scale);
+    const std::string& key = _spriteKey;
     return _sprites.GetOrMake(key, [&]() -> std::shared_ptr<const Bitmap> {
         SoftwareDevice canvas;
         canvas.Begin(w, h, Color::clear());
@@ -273,10 +276,9 @@ void Renderer::DrawSprite(const DrawCommand& c, IRenderDevice& device) {
     const PixelRect r = PixelRect::Snap(c.rect);
     if (r.empty() || c.color.a <= 0) return;
     if (c.sprite.empty()) {
-        // An image with no sprite is a plain rectangle of its colour.
-        DrawCommand plain = c;
-        plain.radius = 0;
-        DrawRect(plain, device);
+        // An image with no sprite is a plain rectangle of its colour (no copy of the command: its
+        // strings may be long).
+        DrawRect(c, device, 0);
         return;
     }
     if (RuntimeImages::IsRuntimeName(c.sprite)) {
@@ -340,10 +342,10 @@ void Renderer::DrawSprite(const DrawCommand& c, IRenderDevice& device) {
                 return;
             }
             const float q = Quantised(amount, 1.f / 1024);
-            const std::string key =
-                fmt::format("R|{}|{}x{}|{}|{}|{}|{:.4f}|{:.3f}", def.placeholder ? "\x01?" : def.name, r.w, r.h,
-                            static_cast<int>(c.fillMethod), c.fillOrigin, c.fillClockwise ? "cw" : "ccw", q, _scale);
-            image = _sprites.GetOrMake(key, [&]() -> std::shared_ptr<const Bitmap> {
+            FormatKey(_fillKey, "R|{}|{}x{}|{}|{}|{}|{:.4f}|{:.3f}",
+                      def.placeholder ? std::string_view("\x01?") : std::string_view(def.name), r.w, r.h,
+                      static_cast<int>(c.fillMethod), c.fillOrigin, c.fillClockwise ? "cw" : "ccw", q, _scale);
+            image = _sprites.GetOrMake(_fillKey, [&]() -> std::shared_ptr<const Bitmap> {
                 return RadialMask(*image, c.fillMethod, c.fillOrigin, q, c.fillClockwise);
             });
         }

@@ -4,7 +4,10 @@
 // only copies. Held in the runtime's registry: runtime.Service<engine::Renderer>().
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderDevice.h"
@@ -44,7 +47,7 @@ public:
 
 private:
     void EnsureReady();
-    void DrawRect(const DrawCommand& c, IRenderDevice& device);
+    void DrawRect(const DrawCommand& c, IRenderDevice& device, float radius);
     void DrawSprite(const DrawCommand& c, IRenderDevice& device);
     void DrawText(const DrawCommand& c, IRenderDevice& device);
     bool DrawSliced(const std::shared_ptr<const Bitmap>& image, const SliceBorders& b, const PixelRect& dst,
@@ -59,6 +62,16 @@ private:
     // Cache budgets (sprites here, text runs and shapes in their owners) stay well inside the
     // windowed memory budget; a steady screen uses a few megabytes.
     ImageCache _sprites{24u << 20};
+    // Cache keys are written into these reused strings, so warm frames do not allocate for them.
+    template <class... Args>
+    static void FormatKey(std::string& out, fmt::format_string<Args...> format, Args&&... args) {
+        char buffer[256];
+        const auto written = fmt::format_to_n(buffer, sizeof(buffer), format, std::forward<Args>(args)...);
+        if (written.size <= sizeof(buffer)) out.assign(buffer, written.size);
+        else out = fmt::format(format, std::forward<Args>(args)...);
+    }
+    std::string _spriteKey;
+    std::string _fillKey;
     std::vector<PixelRect> _clips;
     float _scale = 0.5f;
     int _frameWidth = 540, _frameHeight = 960;
