@@ -589,22 +589,11 @@ void UIAllQuestsScreen::RegisterTemplate(engine::Runtime& runtime) {
 }
 
 UIAllQuestsScreen* UIAllQuestsScreen::PlaceInScene(engine::Scene& scene) {
-    RegisterTemplate(engine::Runtime::Current());
-    engine::GameObject* root = ScreenBuild::CanvasRoot("AllQuestsScreen", scene, kSortOrder);
-    auto* placeholder = root->AddComponent<UIAllQuestsScreen>();
-    placeholder->_resourcesPath = RESOURCES_PATH;
-    root->SetActive(true);
-    return placeholder;
+    return PlaceResourcesPlaceholder<UIAllQuestsScreen>(ScreenBuild::CanvasRoot("AllQuestsScreen", scene, kSortOrder));
 }
 
 UIAllQuestsScreen* UIAllQuestsScreen::PlaceUnder(engine::GameObject* parent) {
-    RegisterTemplate(engine::Runtime::Current());
-    engine::GameObject* root = ScreenBuild::Stretch("UIAllQuestsScreen", parent)->gameObject();
-    root->SetActive(false);
-    auto* placeholder = root->AddComponent<UIAllQuestsScreen>();
-    placeholder->_resourcesPath = RESOURCES_PATH;
-    root->SetActive(true);
-    return placeholder;
+    return PlaceResourcesPlaceholder<UIAllQuestsScreen>(ScreenBuild::Stretch("UIAllQuestsScreen", parent)->gameObject());
 }
 
 }  // namespace game

@@ -350,22 +350,11 @@ void UIQuestScreen::RegisterTemplate(engine::Runtime& runtime) {
 }
 
 UIQuestScreen* UIQuestScreen::PlaceInScene(engine::Scene& scene) {
-    RegisterTemplate(engine::Runtime::Current());
-    engine::GameObject* root = ScreenBuild::CanvasRoot("QuestScreen", scene, kSortOrder);
-    auto* placeholder = root->AddComponent<UIQuestScreen>();
-    placeholder->_resourcesPath = RESOURCES_PATH;
-    root->SetActive(true);
-    return placeholder;
+    return PlaceResourcesPlaceholder<UIQuestScreen>(ScreenBuild::CanvasRoot("QuestScreen", scene, kSortOrder));
 }
 
 UIQuestScreen* UIQuestScreen::PlaceUnder(engine::GameObject* parent) {
-    RegisterTemplate(engine::Runtime::Current());
-    engine::GameObject* root = ScreenBuild::Stretch("UIQuestScreen", parent)->gameObject();
-    root->SetActive(false);
-    auto* placeholder = root->AddComponent<UIQuestScreen>();
-    placeholder->_resourcesPath = RESOURCES_PATH;
-    root->SetActive(true);
-    return placeholder;
+    return PlaceResourcesPlaceholder<UIQuestScreen>(ScreenBuild::Stretch("UIQuestScreen", parent)->gameObject());
 }
 
 }  // namespace game

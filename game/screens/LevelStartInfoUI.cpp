@@ -121,12 +121,7 @@ void LevelStartInfoUI::RegisterTemplate(engine::Runtime& runtime) {
 }
 
 LevelStartInfoUI* LevelStartInfoUI::PlaceInScene(engine::Scene& scene) {
-    RegisterTemplate(engine::Runtime::Current());
-    engine::GameObject* root = ScreenBuild::CanvasRoot("LevelStartInfo", scene, kSortOrder);
-    auto* placeholder = root->AddComponent<LevelStartInfoUI>();
-    placeholder->_resourcesPath = RESOURCES_PATH;
-    root->SetActive(true);
-    return placeholder;
+    return PlaceResourcesPlaceholder<LevelStartInfoUI>(ScreenBuild::CanvasRoot("LevelStartInfo", scene, kSortOrder));
 }
 
 void LevelStartInfoUI::OnStarted() {

@@ -4,6 +4,9 @@
 // Show and Hide are handed on to it.
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+
 #include "game/screens/ResourcesScreenLoader.h"
 
 namespace game {
@@ -50,5 +53,17 @@ public:
 protected:
     T* Self() { return static_cast<T*>(this); }
 };
+
+// Puts the placeholder of screen T (template at T::RESOURCES_PATH, registered by T::RegisterTemplate)
+// on `root`, which starts inactive so the placeholder wakes knowing its path.
+template <class T>
+T* PlaceResourcesPlaceholder(engine::GameObject* root) {
+    T::RegisterTemplate(engine::Runtime::Current());
+    root->SetActive(false);
+    auto* placeholder = root->AddComponent<T>();
+    placeholder->_resourcesPath = T::RESOURCES_PATH;
+    root->SetActive(true);
+    return placeholder;
+}
 
 }  // namespace game

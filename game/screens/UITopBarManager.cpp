@@ -191,12 +191,7 @@ void UITopBarManager::RegisterTemplate(engine::Runtime& runtime) {
 }
 
 UITopBarManager* UITopBarManager::PlaceInScene(engine::Scene& scene) {
-    RegisterTemplate(engine::Runtime::Current());
-    engine::GameObject* root = ScreenBuild::CanvasRoot("TopBar", scene, kSortOrder);
-    auto* placeholder = root->AddComponent<UITopBarManager>();
-    placeholder->_resourcesPath = RESOURCES_PATH;
-    root->SetActive(true);
-    return placeholder;
+    return PlaceResourcesPlaceholder<UITopBarManager>(ScreenBuild::CanvasRoot("TopBar", scene, kSortOrder));
 }
 
 void UITopBarManager::OnCreated() {
