@@ -29,31 +29,9 @@ UIBackPackButtonObjectCell* UIBackPackButtonObjectCell::BuildTemplate(engine::Ga
     auto* back = root->gameObject()->AddComponent<engine::Image>();
     back->sprite = "strip_cell";
 
-    auto* icon = engine::RectTransform::Create("Icon", root->gameObject());
-    icon->SetLayout({0.1f, 0.1f}, {0.9f, 0.9f}, {0, 0}, {0, 0});
-    auto* iconImage = icon->gameObject()->AddComponent<engine::Image>();
-    iconImage->preserveAspect = true;
-    iconImage->raycastTarget = false;
-
-    auto* locked = engine::RectTransform::Create("Locked", root->gameObject());
-    locked->SetLayout({0.1f, 0.1f}, {0.9f, 0.9f}, {0, 0}, {0, 0});
-    auto* lockedImage = locked->gameObject()->AddComponent<engine::Image>();
-    lockedImage->preserveAspect = true;
-    lockedImage->raycastTarget = false;
-    lockedImage->color = engine::Color(0.45f, 0.45f, 0.45f, 1);
-    locked->gameObject()->SetActive(false);
-
-    auto* mark = engine::RectTransform::Create("Mark", root->gameObject());
-    mark->SetLayout({1, 1}, {1, 1}, {-18, -18}, {36, 36});
-    auto* markImage = mark->gameObject()->AddComponent<engine::Image>();
-    markImage->sprite = "strip_quest_mark";
-    markImage->raycastTarget = false;
-    mark->gameObject()->SetActive(false);
 
     auto* cell = root->gameObject()->AddComponent<UIBackPackButtonObjectCell>();
-    cell->_iconImage = iconImage;
-    cell->_inactiveImage = lockedImage;
-    cell->_markObject = mark->gameObject();
+    cell->BuildStripParts(root->gameObject());
     root->gameObject()->SetActive(false);
     return cell;
 }

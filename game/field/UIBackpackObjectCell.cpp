@@ -39,38 +39,14 @@ UIBackpackObjectCell* UIBackpackObjectCell::BuildTemplate(engine::GameObject* pa
     auto* back = root->gameObject()->AddComponent<engine::Image>();
     back->sprite = "strip_cell";
 
-    auto* icon = engine::RectTransform::Create("Icon", root->gameObject());
-    icon->SetLayout({0.1f, 0.1f}, {0.9f, 0.9f}, {0, 0}, {0, 0});
-    auto* iconImage = icon->gameObject()->AddComponent<engine::Image>();
-    iconImage->preserveAspect = true;
-    iconImage->raycastTarget = false;
-
-    auto* locked = engine::RectTransform::Create("Locked", root->gameObject());
-    locked->SetLayout({0.1f, 0.1f}, {0.9f, 0.9f}, {0, 0}, {0, 0});
-    auto* lockedImage = locked->gameObject()->AddComponent<engine::Image>();
-    lockedImage->preserveAspect = true;
-    lockedImage->raycastTarget = false;
-    lockedImage->color = engine::Color(0.45f, 0.45f, 0.45f, 1);
-    locked->gameObject()->SetActive(false);
-
-    auto* mark = engine::RectTransform::Create("Mark", root->gameObject());
-    mark->SetLayout({1, 1}, {1, 1}, {-18, -18}, {36, 36});
-    auto* markImage = mark->gameObject()->AddComponent<engine::Image>();
-    markImage->sprite = "strip_quest_mark";
-    markImage->raycastTarget = false;
-    mark->gameObject()->SetActive(false);
-
+    auto* cell = root->gameObject()->AddComponent<UIBackpackObjectCell>();
+    cell->BuildStripParts(root->gameObject());
     auto* info = engine::RectTransform::Create("Info", root->gameObject());
     info->SetLayout({0, 1}, {0, 1}, {20, -20}, {44, 44});
     auto* infoImage = info->gameObject()->AddComponent<engine::Image>();
     infoImage->sprite = "button_info";
     auto* infoButton = info->gameObject()->AddComponent<engine::Button>();
     infoButton->targetGraphic = infoImage;
-
-    auto* cell = root->gameObject()->AddComponent<UIBackpackObjectCell>();
-    cell->_iconImage = iconImage;
-    cell->_inactiveImage = lockedImage;
-    cell->_markObject = mark->gameObject();
     cell->_infoButton = infoButton;
     root->gameObject()->SetActive(false);
     return cell;

@@ -154,4 +154,31 @@ void UIBaseObjectCell::UnsubscribeOnEvents() {
     _subscribedShared = false;
 }
 
+void UIBaseObjectCell::BuildStripParts(engine::GameObject* root) {
+    auto* icon = engine::RectTransform::Create("Icon", root);
+    icon->SetLayout({0.1f, 0.1f}, {0.9f, 0.9f}, {0, 0}, {0, 0});
+    auto* iconImage = icon->gameObject()->AddComponent<engine::Image>();
+    iconImage->preserveAspect = true;
+    iconImage->raycastTarget = false;
+
+    auto* locked = engine::RectTransform::Create("Locked", root);
+    locked->SetLayout({0.1f, 0.1f}, {0.9f, 0.9f}, {0, 0}, {0, 0});
+    auto* lockedImage = locked->gameObject()->AddComponent<engine::Image>();
+    lockedImage->preserveAspect = true;
+    lockedImage->raycastTarget = false;
+    lockedImage->color = engine::Color(0.45f, 0.45f, 0.45f, 1);
+    locked->gameObject()->SetActive(false);
+
+    auto* mark = engine::RectTransform::Create("Mark", root);
+    mark->SetLayout({1, 1}, {1, 1}, {-18, -18}, {36, 36});
+    auto* markImage = mark->gameObject()->AddComponent<engine::Image>();
+    markImage->sprite = "strip_quest_mark";
+    markImage->raycastTarget = false;
+    mark->gameObject()->SetActive(false);
+
+    _iconImage = iconImage;
+    _inactiveImage = lockedImage;
+    _markObject = mark->gameObject();
+}
+
 }  // namespace game

@@ -37,6 +37,9 @@ public:
     void OnPointerClick(engine::PointerEventData& eventData) override;
 
     void Initialize(GetSpriteDelegate getSprite, FieldObjectCell* obj);
+    // The backpack cells' common parts under `root` (icon, greyed locked icon, quest mark), bound
+    // to this view.
+    void BuildStripParts(engine::GameObject* root);
 
     virtual void UpdateView();
     virtual void Clicked();
