@@ -42,11 +42,8 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->text = value;
 }
 
-// The object texts are stored without their group's prefix; the grouped term is asked first.
 std::string ObjectText(const std::string& key) {
-    std::string text = LocalizationManager::GetLocalization(key, ELocalizationGroup::Objects);
-    if (text == key) text = LocalizationManager::GetLocalization(key, ELocalizationGroup::Default);
-    return text;
+    return LocalizationManager::GetLocalization(key, ELocalizationGroup::Objects);
 }
 
 void TrackLootbox(EObjectAction action, const FieldObjectCell& cell) {

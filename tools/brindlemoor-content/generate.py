@@ -41,13 +41,13 @@ def chain_terms(type_, title, levels):
          "Combina dos objetos iguales para obtener el siguiente.",
          "Объедините два одинаковых предмета, чтобы получить следующий.")
     for i, (oid, _glyph, en, es, ru, *_rest) in enumerate(levels):
-        term(oid + "_name", en, es, ru)
+        term("Objects/" + oid + "_name", en, es, ru)
         if i + 1 < len(levels):
             n = levels[i + 1]
-            term(oid + "_desc", "Merge two to get: " + n[2] + ".", "Combina dos para obtener: " + n[3] + ".",
+            term("Objects/" + oid + "_desc", "Merge two to get: " + n[2] + ".", "Combina dos para obtener: " + n[3] + ".",
                  "Объедините два и получите: " + n[4] + ".")
         else:
-            term(oid + "_desc", "The finest item of its chain.", "El mejor objeto de su cadena.",
+            term("Objects/" + oid + "_desc", "The finest item of its chain.", "El mejor objeto de su cadena.",
                  "Лучший предмет своей цепочки.")
 
 
@@ -207,8 +207,8 @@ def special_rows():
             row["active_drop"] = True
         rows.append(row)
         sprite(oid, glyph, colour, level)
-        term(oid + "_name", *names)
-        term(oid + "_desc", "Tap to open it.", "Tócalo para abrirlo.", "Нажмите, чтобы открыть.")
+        term("Objects/" + oid + "_name", *names)
+        term("Objects/" + oid + "_desc", "Tap to open it.", "Tócalo para abrirlo.", "Нажмите, чтобы открыть.")
     for type_, title in SPECIAL_TITLES.items():
         term(type_ + "_title", *title)
         term(type_ + "_desc", "Open it to get what is inside.", "Ábrelo para obtener su contenido.",

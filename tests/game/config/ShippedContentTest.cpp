@@ -125,8 +125,9 @@ TEST_F(ShippedContentTest, EveryContentTermExistsInEveryLanguage) {
     };
     auto& asset = *GameConfig::Instance()->DefaultConfigAsset();
     for (auto& row : asset.ObjectsConfig()->ObjectItems()) {
-        expectTerm(row.ItemLocName());
-        expectTerm(row.ItemLocDesc());
+        // Object names and descriptions are terms of the Objects group.
+        expectTerm("Objects/" + row.ItemLocName());
+        expectTerm("Objects/" + row.ItemLocDesc());
         expectTerm(row.GroupLocTitle());
     }
     for (auto& q : asset.SideQuestsConfig()->Quests()) expectTerm(q.LocKey);
