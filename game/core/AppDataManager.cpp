@@ -18,8 +18,11 @@ namespace game {
 namespace {
 
 std::vector<std::string> ReadVersions() {
+    // A first launch has no list yet: nothing to read, nothing to report.
+    const std::string text = PrefsManager::GetString(EPrefsKey::build_versions);
+    if (text.empty()) return {};
     try {
-        auto doc = nlohmann::json::parse(PrefsManager::GetString(EPrefsKey::build_versions));
+        auto doc = nlohmann::json::parse(text);
         return doc.get<std::vector<std::string>>();
     } catch (const std::exception& e) {
         engine::Log::Exception(e, "AppDataManager -> BuildVersions");
