@@ -3,10 +3,8 @@
 // and after 30 days alike under 50 us, one pass whatever the absence.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -15,19 +13,9 @@
 #include "game/field/FieldObjectCell.h"
 #include "game/field/GameFieldDataController.h"
 #include "game/field/GameFieldSaveModel.h"
+#include "bench/AllocationCounter.h"
 #include "tests/game/field/FieldFixture.h"
 
-// Counts heap allocations so the tick can report how many it made. The replaced pair is malloc and
-// free on both sides, which the compiler cannot see through at inlined call sites.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-static std::atomic<long> g_allocations{0};
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -74,10 +62,10 @@ struct BusyField {
 void BM_FieldTickFull(benchmark::State& state) {
     engine::Runtime rt(Options());
     BusyField field(1e9f);
-    const long before = g_allocations.load();
+    const long before = bench_alloc::Count();
     for (auto _ : state) field.Tick(1.f / 3600.f);
     state.counters["allocs_per_tick"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench_alloc::Count() - before) / static_cast<double>(state.iterations());
     benchmark::DoNotOptimize(field.store.CountActiveObjects());
 }
 BENCHMARK(BM_FieldTickFull)->Unit(benchmark::kMicrosecond);
@@ -105,13 +93,13 @@ void BM_FieldControllerTick(benchmark::State& state) {
     field.store.LastActiveDate = game::TimeController::GetCurrentTime();
     game::FieldController rules(&field.store, nullptr, field.bundle.get());
     rules.OnUpdate(1.f / 3600.f);  // the first tick lists the boosters' neighbours
-    const long warm = g_allocations.load();
+    const long warm = bench_alloc::Count();
     for (int i = 0; i < 1000; ++i) rules.OnUpdate(1.f / 3600.f);
-    state.counters["allocs_in_1000_ticks"] = static_cast<double>(g_allocations.load() - warm);
-    const long before = g_allocations.load();
+    state.counters["allocs_in_1000_ticks"] = static_cast<double>(bench_alloc::Count() - warm);
+    const long before = bench_alloc::Count();
     for (auto _ : state) rules.OnUpdate(1.f / 3600.f);
     state.counters["allocs_per_tick"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench_alloc::Count() - before) / static_cast<double>(state.iterations());
     rules.Reset();
 }
 BENCHMARK(BM_FieldControllerTick)->Unit(benchmark::kMicrosecond);

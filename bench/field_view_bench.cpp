@@ -4,11 +4,9 @@
 // BRINDLEMOOR_BENCH_PNG=path also writes the frame as a picture, to look at.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -26,18 +24,9 @@
 #include "game/field/GameFieldDataController.h"
 #include "game/field/UIFieldController.h"
 #include "game/screens/FieldScreen.h"
+#include "bench/AllocationCounter.h"
 #include "tests/game/field/FieldFixture.h"
 
-// Counts heap allocations so a warm frame can report how many it made.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-static std::atomic<long> g_allocations{0};
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -125,14 +114,14 @@ void BM_FieldScreenSoftwareFrame(benchmark::State& state) {
     renderer.Render(list, device, 540, 960);  // caches warm, as in every frame after the first
     if (const char* png = std::getenv("BRINDLEMOOR_BENCH_PNG")) device.Target().SavePng(png);
     long frames = 0;
-    const long before = g_allocations.load();
+    const long before = bench_alloc::Count();
     for (auto _ : state) {
         busy.rt->Frame(1.f / 60.f);
         renderer.Render(list, device, 540, 960);
         benchmark::DoNotOptimize(device.Target().data());
         ++frames;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] = static_cast<double>(bench_alloc::Count() - before) / static_cast<double>(frames);
     state.counters["commands"] = static_cast<double>(list.commands.size());
 }
 BENCHMARK(BM_FieldScreenSoftwareFrame)->Unit(benchmark::kMillisecond);
