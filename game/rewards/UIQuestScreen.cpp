@@ -67,11 +67,8 @@ void SetShown(const engine::Ref<engine::GameObject>& ref, bool shown) {
     if (auto* go = ref.get(); go && go->activeSelf() != shown) go->SetActive(shown);
 }
 
-// A pooled copy's name localiser is not copied with it (the label component has no copy), so the
-// popup writes the name itself; goals and rewards carry no count.
-void FinishCell(UIBaseObjectCellOnScreen& cell, const ObjectItemModel& row) {
-    if (auto* name = cell._name.get())
-        name->text = LocalizationManager::GetLocalization(row.ItemLocName(), ELocalizationGroup::Objects);
+// Goals and rewards carry no count.
+void HideCount(UIBaseObjectCellOnScreen& cell) {
     if (auto* count = cell._count.get()) count->gameObject()->SetActive(false);
 }
 
@@ -153,7 +150,7 @@ void UIQuestScreen::Show(const BaseQuestItem* quest, TryCompleteAction onTryComp
         if (!cell) continue;
         cell->transform()->SetAsLastSibling();
         cell->Initialize(*row, &UIQuestScreen::OnObjectClicked, i < found.size() && found[i]);
-        FinishCell(*cell, *row);
+        HideCount(*cell);
     }
 
     _producesCells.clear();
@@ -170,7 +167,7 @@ void UIQuestScreen::Show(const BaseQuestItem* quest, TryCompleteAction onTryComp
         if (!cell) continue;
         cell->transform()->SetAsLastSibling();
         cell->UIBaseObjectCellOnScreen::Initialize(*row, &UIQuestScreen::OnObjectClicked);
-        FinishCell(*cell, *row);
+        HideCount(*cell);
         _producesCells.emplace_back(cell);
     }
     SetShown(_producesObjectsPanel, !_producesCells.empty());

@@ -11,7 +11,7 @@
 
 namespace game {
 
-class LocalizationParamsManager : public engine::Component {
+class LocalizationParamsManager : public engine::ClonableComponent<LocalizationParamsManager> {
 public:
     std::string key;
     ELocalizationGroup group = ELocalizationGroup::Default;
@@ -20,6 +20,9 @@ public:
     void SetParameterValue(const std::string& name, const std::string& value, bool localize = true);
     std::string GetParameterValue(const std::string& name) const;
     void OnLocalize();
+
+    // A copy in a pooled template's clone labels its own text.
+    void RemapRefs(const engine::CloneMap& map) override { engine::RemapRef(target, map); }
 
 private:
     std::map<std::string, std::string> _params;
