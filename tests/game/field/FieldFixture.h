@@ -90,14 +90,21 @@ inline std::vector<ObjectItemModel> Rows() {
     return v;
 }
 
-inline std::shared_ptr<game::GameConfigModel> MakeBundle(
+// A bundle of these object rows and this level ladder; every other table empty.
+inline std::shared_ptr<game::GameConfigModel> MakeBundleOf(
+    std::vector<ObjectItemModel> rows, std::shared_ptr<game::LevelsConfig> levels = std::make_shared<game::LevelsConfig>(),
     std::vector<game::InitialFieldStateObjectModel> initial = {}) {
     return std::make_shared<game::GameConfigModel>(
-        std::make_shared<game::ObjectsConfig>(Rows(), std::vector<game::GenQueueModel>{}, "test"),
+        std::make_shared<game::ObjectsConfig>(std::move(rows), std::vector<game::GenQueueModel>{}, "test"),
         std::make_shared<game::QuestsConfig>(), std::make_shared<game::SideQuestConfig>(),
-        std::make_shared<std::vector<game::InitialFieldStateObjectModel>>(std::move(initial)),
-        std::make_shared<game::LevelsConfig>(), std::make_shared<game::BackpackConfig>(),
-        std::make_shared<game::ChainAlbumConfig>(), std::make_shared<game::ShopSpecialOfferConfig>());
+        std::make_shared<std::vector<game::InitialFieldStateObjectModel>>(std::move(initial)), std::move(levels),
+        std::make_shared<game::BackpackConfig>(), std::make_shared<game::ChainAlbumConfig>(),
+        std::make_shared<game::ShopSpecialOfferConfig>());
+}
+
+inline std::shared_ptr<game::GameConfigModel> MakeBundle(
+    std::vector<game::InitialFieldStateObjectModel> initial = {}) {
+    return MakeBundleOf(Rows(), std::make_shared<game::LevelsConfig>(), std::move(initial));
 }
 
 class FieldTest : public testing_support::RuntimeTest {

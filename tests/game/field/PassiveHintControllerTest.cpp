@@ -45,12 +45,7 @@ class PassiveHintTest : public testing_support::RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        bundle = std::make_shared<game::GameConfigModel>(
-            std::make_shared<game::ObjectsConfig>(HintRows(), std::vector<game::GenQueueModel>{}, "test"),
-            std::make_shared<game::QuestsConfig>(), std::make_shared<game::SideQuestConfig>(),
-            std::make_shared<std::vector<game::InitialFieldStateObjectModel>>(),
-            std::make_shared<game::LevelsConfig>(), std::make_shared<game::BackpackConfig>(),
-            std::make_shared<game::ChainAlbumConfig>(), std::make_shared<game::ShopSpecialOfferConfig>());
+        bundle = MakeBundleOf(HintRows());
         game::GameDataController::SetConfigProvider(
             [this](game::EGameMode) -> std::shared_ptr<const game::GameConfigModel> { return bundle; });
         game::GameDataController::InitGameDataWithGameMode(game::EGameMode::Default);

@@ -6,14 +6,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/config/BackpackConfig.h"
-#include "game/config/ChainAlbumConfig.h"
 #include "game/config/GameConfigModel.h"
 #include "game/config/LevelsConfig.h"
-#include "game/config/ObjectsConfig.h"
-#include "game/config/QuestsConfig.h"
-#include "game/config/ShopOffersConfig.h"
-#include "game/config/SideQuestConfig.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/PlayerDataController.h"
 #include "game/core/PrefsManager.h"
@@ -27,6 +21,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "support/TestRuntime.h"
+#include "tests/game/field/FieldFixture.h"
 #include "support/UiDriver.h"
 #include "ReferenceScreens.h"
 
@@ -44,13 +39,7 @@ protected:
         // Levels: 1 from 0, 2 from 10, 3 from 30, 4 from 60 (the last, with no span).
         std::vector<game::LevelItemModel> levels(4);
         for (int i = 0; i < 4; ++i) levels[static_cast<size_t>(i)] = {i + 1, i * 10, {}, {}, {}, {}};
-        bundle = std::make_shared<game::GameConfigModel>(
-            std::make_shared<game::ObjectsConfig>(std::vector<game::ObjectItemModel>{}, std::vector<game::GenQueueModel>{},
-                                                  "test"),
-            std::make_shared<game::QuestsConfig>(), std::make_shared<game::SideQuestConfig>(),
-            std::make_shared<std::vector<game::InitialFieldStateObjectModel>>(),
-            std::make_shared<game::LevelsConfig>(levels, "test"), std::make_shared<game::BackpackConfig>(),
-            std::make_shared<game::ChainAlbumConfig>(), std::make_shared<game::ShopSpecialOfferConfig>());
+        bundle = field_test::MakeBundleOf({}, std::make_shared<game::LevelsConfig>(levels, "test"));
         game::GameDataController::SetConfigProvider(
             [this](game::EGameMode) -> std::shared_ptr<const game::GameConfigModel> { return bundle; });
         game::GameDataController::InitGameDataWithGameMode(game::EGameMode::Default);
