@@ -12,6 +12,7 @@
 #include "game/locations/LocationScreenManager.h"
 #include "game/screens/FieldScreen.h"
 #include "game/screens/GameScreenManager.h"
+#include "game/screens/GameScreens.h"
 #include "game/screens/LaunchScreens.h"
 #include "game/screens/LoadingController.h"
 
@@ -67,6 +68,7 @@ void BuildEmptyScene(engine::Scene& scene) { BuildContent(scene); }
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
     LaunchScreens::Register();
+    GameScreens::Register();
     const std::pair<const char*, engine::SceneManager::Builder> table[] = {
         {GameConstants::LoadingScene, &BuildLoadingScene},   {GameConstants::MenuScene, &BuildMenuScene},
         {GameConstants::GameScene, &BuildGameScene},         {GameConstants::LocationScene, &BuildLocationScene},

@@ -180,9 +180,10 @@ std::pair<int, int> UIFieldController::FindNearestCells(engine::Vector3 position
     for (int i = 0; i < count; ++i) {
         const auto& anchor = _emptyCells[static_cast<size_t>(i)];
         if (!anchor) continue;
-        // Strictly nearer only: a tie keeps the lower slot index.
+        // Strictly nearer only: a tie keeps the lower slot index. Distances within float noise of
+        // each other are a tie, whatever the layout's scale.
         const float s = SqrDistanceXY(anchor->transform()->position(), position);
-        if (s < best) {
+        if (s < best * (1.f - 1e-5f)) {
             best = s;
             result = FieldController::PosByIndex(i);
         }

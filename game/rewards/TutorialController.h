@@ -8,6 +8,7 @@ namespace game {
 
 class FieldObjectCell;
 class GameFieldDataController;
+class UIObjectCell;
 
 class TutorialController : public CreatedSingleton<TutorialController> {
 public:
@@ -26,6 +27,21 @@ public:
     static void FinishTutorial(ETutorialStep step, int stepGroupNumber, bool hideFingers);
     // Finishes a step without analytics: the current step is cleared and the step marked done.
     static void FinishTutorialWithoutEvent(ETutorialStep step, bool hideFingers);
+
+    // What the field screen tells the tutorial. The step machine acts on these; until it exists they
+    // change nothing.
+    void CheckNewTutorStep() {}
+    void OnMerge(FieldObjectCell* /*cell*/) {}
+    void OnObjectReloadFinish(FieldObjectCell* /*cell*/) {}
+    void OnObjectActivate(FieldObjectCell* /*cell*/) {}
+    void OnObjectFeeded(FieldObjectCell* /*cell*/) {}
+    void OnAddObject(UIObjectCell* /*cell*/) {}
+    void OnSelectObject(UIObjectCell* /*cell*/) {}
+    void OnIdle(float /*time*/) {}
+    void ObjectInfoOnOpenChest(FieldObjectCell* /*cell*/) {}
+    void OnGeneratorEmpty(FieldObjectCell* /*cell*/) {}
+    void OnChangeExp(int /*value*/) {}
+    void OnNewLevel(int /*level*/) {}
 
     void Init(GameFieldDataController* gameFieldDataController) { _gameFieldDataController = gameFieldDataController; }
     void SetTutorStep(ETutorialStep step) { _tutorStep = step; }

@@ -16,11 +16,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/SafeArea.h"
+#include "engine/ui/Text.h"
 #include "game/core/TimeController.h"
 #include "game/field/FieldController.h"
 #include "game/field/FieldObjectCell.h"
@@ -34,33 +37,54 @@
 #include "game/field/UIRewardQueueController.h"
 #include "game/rewards/ETutorialStep.h"
 #include "game/rewards/TutorialData.h"
+#include "game/rewards/UIGameEventRewardButton.h"
+#include "game/rewards/UIQuestPanelController.h"
 #include "game/screens/CameraItem.h"
 #include "game/screens/CamerasController.h"
+#include "game/screens/GameScreenManager.h"
+#include "game/screens/ScreenBuild.h"
+#include "game/screens/UIAllQuestButton.h"
+#include "game/screens/UIGameManager.h"
+#include "game/screens/UISwipeToLocationButton.h"
+#include "game/screens/UITutorFinger.h"
 
 namespace game {
 
-// The layout, in the canvas's 1080x1920 reference units (y up from the screen's centre unless said).
+// The layout, in the canvas's 1080x1920 reference units, from the top of the safe area down: the
+// top bar (its own canvas), the quest strip, the board with the side buttons beside it, the
+// backpack strip and the info panel along the bottom.
 namespace layout {
 constexpr engine::Vector2 kReference{1080, 1920};
 // The interface camera: orthographic, 10 world units tall; the canvas sits this far in front of it.
 constexpr float kCameraSize = 5;
 constexpr float kCameraZ = -10;
 constexpr float kPlaneDistance = 10;
-// Board: 7 x 9 cells of this pitch, the tiles a little smaller, a frame around them.
-constexpr float kCellPitch = 140;
-constexpr float kTileSize = 132;
-constexpr float kBoardPadding = 18;
-constexpr engine::Vector2 kBoardCentre{0, 162};  // top edge 150 below the screen's top
+// The top bar's band, kept free here.
+constexpr float kTopBarHeight = 170;
+// The quest strip's band under it.
+constexpr float kQuestStripTop = 172;
+constexpr float kQuestStripHeight = 264;
+// Board: 7 x 9 cells of this pitch, the tiles a little smaller, a frame around them; its top edge
+// under the quest strip, its bottom edge over the backpack strip, which sits over the info panel.
+constexpr float kCellPitch = 104;
+constexpr float kTileSize = 98;
+constexpr float kBoardPadding = 12;
+constexpr float kBoardTop = 440;
 // Object views and the selection frame around the selected one.
-constexpr engine::Vector2 kViewSize{128, 128};
-constexpr engine::Vector2 kSelectionSize{150, 150};
-// Hover of an equal object while one is dragged: about 40 % of a cell, in world units.
-constexpr float kHoverDistance = 0.3f;
+constexpr engine::Vector2 kViewSize{94, 94};
+constexpr engine::Vector2 kSelectionSize{112, 112};
+// Hover of an equal object while one is dragged: about half a cell, in world units.
+constexpr float kHoverDistance = 0.25f;
 // Under the field: the info panel's place, along the bottom edge.
-constexpr float kInfoPlaceHeight = 360;
-// The reward-queue button's place, at the top left above the board.
-constexpr engine::Vector2 kRewardQueuePos{110, -78};
-constexpr engine::Vector2 kRewardQueueSize{150, 150};
+constexpr float kInfoPlaceHeight = 330;
+// Side buttons beside the board: the left column (location, reward queue), the right column
+// (quest list or event rewards, shop), from the board's top down.
+constexpr float kSideColumnX = 86;
+constexpr float kSideButtonSize = 140;
+constexpr float kSideFirstY = kBoardTop + 90;
+constexpr float kSideStep = 190;
+// The next-location panel covers the quest strip.
+constexpr engine::Vector2 kNextLocationSize{700, 230};
 // Tile colours: a checkerboard of two tints.
 constexpr const char* kTileLight = "field_cell_light";
 constexpr const char* kTileDark = "field_cell_dark";
@@ -149,30 +173,51 @@ FieldScreen* FieldScreen::OpenNow(EGameMode gameMode, engine::Scene& scene) {
 
 void FieldScreen::Awake() {
     TheSlot().instance = engine::Ref<FieldScreen>(this);
-    Build();
-}
-
-void FieldScreen::Build() {
-    // The field screen builds its rules object from the current mode's parts when it is created.
-    auto* store = GameDataController::GameFieldDataController();
-    auto* backpack = GameDataController::BackpackDataController();
-    auto* bundle = GameDataController::GameConfigModel();
-    if (!store || !bundle) {
+    if (!GameDataController::GameFieldDataController() || !GameDataController::GameConfigModel()) {
         engine::Log::Error("FieldScreen -> Build -> the current game mode has no field");
         return;
     }
-    _fieldController = std::make_unique<FieldController>(store, backpack, bundle);
     engine::EventSystem::Instance();  // pointer input reaches the views through it
     BuildLayout();
-    if (!_fieldView) return;
-    _fieldView->Initialize(_fieldController.get());
-    _passiveHint = std::make_unique<PassiveHintController>();
-    _fieldView->SetPassiveHintController(_passiveHint.get());
-    _passiveHint->Initialize(store, _fieldView.get());
-    // The backpack opens with its tutorial step, and only in the default game.
-    _fieldView->SetActiveBackpack(TutorialData::IsDoneTutorialStep(ETutorialStep::S11_backpack) &&
-                                  GameDataController::GameMode() == EGameMode::Default);
 }
+
+namespace {
+
+// A round side button with an icon; its label under it.
+engine::Button* SideButton(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor,
+                           engine::Vector2 pos, const std::string& icon, const std::string& label) {
+    using namespace layout;
+    auto* button = ScreenBuild::MakeButton(name, parent, anchor, pos, {kSideButtonSize, kSideButtonSize},
+                                           "button_round", "", 10);
+    ScreenBuild::Picture("Icon", button->gameObject(), {0.5f, 0.5f}, {0, 6}, {88, 88}, icon)->raycastTarget = false;
+    auto* caption = ScreenBuild::Box("Caption", button->gameObject(), {0.5f, 0}, {0, -18}, {200, 44});
+    ScreenBuild::Label(caption->gameObject(), label, 30, {0.25f, 0.2f, 0.15f, 1});
+    return button;
+}
+
+// A red count badge at a button's upper right corner: the badge's place, the moving circle and
+// its count. Hidden until there is something to count.
+struct Badge {
+    engine::RectTransform* place = nullptr;
+    engine::RectTransform* move = nullptr;
+    engine::CanvasGroup* group = nullptr;
+    engine::Text* text = nullptr;
+};
+Badge MakeBadge(engine::GameObject* button) {
+    constexpr float kSize = 56;
+    Badge badge;
+    badge.place = ScreenBuild::Box("Badge", button, {1, 1}, {-14, -14}, {kSize, kSize});
+    badge.group = badge.place->gameObject()->AddComponent<engine::CanvasGroup>();
+    badge.group->blocksRaycasts = false;
+    auto* circle = ScreenBuild::Picture("Move", badge.place->gameObject(), {0.5f, 0.5f}, {0, 0}, {kSize, kSize},
+                                        "badge_red");
+    circle->raycastTarget = false;
+    badge.move = circle->rectTransform();
+    badge.text = ScreenBuild::Label(circle->gameObject(), "", 34, engine::Color::white());
+    return badge;
+}
+
+}  // namespace
 
 void FieldScreen::BuildLayout() {
     using namespace layout;
@@ -187,22 +232,26 @@ void FieldScreen::BuildLayout() {
     _uiCamera = engine::Ref<engine::Camera>(camera);
 
     auto* canvasRect = engine::RectTransform::Create("Canvas", host);
-    engine::GameObject* root = canvasRect->gameObject();
-    _canvasRoot = engine::Ref<engine::GameObject>(root);
-    root->SetActive(false);  // filled before it wakes
-    auto* canvas = root->AddComponent<engine::Canvas>();
+    engine::GameObject* canvasGo = canvasRect->gameObject();
+    _canvasRoot = engine::Ref<engine::GameObject>(canvasGo);
+    canvasGo->SetActive(false);  // filled before it wakes
+    auto* canvas = canvasGo->AddComponent<engine::Canvas>();
     canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
     canvas->worldCamera = engine::Ref<engine::Camera>(camera);
     canvas->planeDistance = kPlaneDistance;
-    auto* scaler = root->AddComponent<engine::CanvasScaler>();
+    auto* scaler = canvasGo->AddComponent<engine::CanvasScaler>();
     scaler->referenceResolution = kReference;
     scaler->matchWidthOrHeight = 0.5f;
 
-    Picture(Box("Background", root, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "field_background", false);
+    Picture(Box("Background", canvasGo, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "field_background", false);
+    // Everything the player touches stays clear of notches and rounded corners.
+    auto* safe = Box("SafeArea", canvasGo, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    safe->gameObject()->AddComponent<engine::SafeArea>();
+    engine::GameObject* root = safe->gameObject();
 
     const engine::Vector2 boardSize{FieldController::Width * kCellPitch + 2 * kBoardPadding,
                                     FieldController::Height * kCellPitch + 2 * kBoardPadding};
-    auto* board = Box("Board", root, {0.5f, 0.5f}, {0.5f, 0.5f}, kBoardCentre, boardSize);
+    auto* board = Box("Board", root, {0.5f, 1}, {0.5f, 1}, {0, -kBoardTop - boardSize.y / 2}, boardSize);
     Picture(board, "field_board", false);
     _board = engine::Ref<engine::RectTransform>(board);
 
@@ -223,25 +272,50 @@ void FieldScreen::BuildLayout() {
     auto* selection = Box("Selection", board->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kSelectionSize);
     Picture(selection, "field_selection", false);
 
+    auto* stripPlace = Box("QuestStripPlace", root, {0, 1}, {1, 1}, {0, -kQuestStripTop - kQuestStripHeight / 2},
+                           {0, kQuestStripHeight});
     auto* infoPlace = Box("InfoPanelPlace", root, {0, 0}, {1, 0}, {0, kInfoPlaceHeight / 2}, {0, kInfoPlaceHeight});
-    auto* rewardPlace = Box("RewardQueuePlace", root, {0, 1}, {0, 1}, kRewardQueuePos, kRewardQueueSize);
+
+    // The side columns beside the board.
+    const auto sideY = [](int slot) { return -kSideFirstY - slot * kSideStep; };
+    auto* swipe = SideButton("SwipeToLocationButton", root, {0, 1}, {kSideColumnX, sideY(0)}, "map", "Map");
+    auto* rewardPlace = Box("RewardQueuePlace", root, {0, 1}, {0, 1}, {kSideColumnX, sideY(1)},
+                            {kSideButtonSize, kSideButtonSize});
+    auto* quests = SideButton("AllQuestButton", root, {1, 1}, {-kSideColumnX, sideY(0)}, "quest", "Quests");
+    auto* event = SideButton("EventRewardButton", root, {1, 1}, {-kSideColumnX, sideY(0)}, "event_vorazadever",
+                             "Event");
+    auto* shop = SideButton("ShopButton", root, {1, 1}, {-kSideColumnX, sideY(1)}, "shop", "Shop");
 
     auto* templates = engine::GameObject::Create("Templates", root);
     templates->AddComponent<engine::RectTransform>();
     UIObjectCell* cellTemplate = UIObjectCell::BuildTemplate(templates, kViewSize);
 
     // The strips place themselves against the laid-out board.
-    root->SetActive(true);
+    canvasGo->SetActive(true);
     engine::CanvasUpdateRegistry::Instance().PerformLayout();
 
+    UIQuestPanelController* questStrip = UIQuestPanelController::Build(stripPlace->gameObject());
+    if (auto* stripRect = engine::RectTransform::Of(questStrip->gameObject()))
+        stripRect->SetLayout({0, 0}, {1, 1}, {0, 0}, {0, 0});
     UIObjectInfoPanel* panel = UIObjectInfoPanel::Build(infoPlace->gameObject());
     UIBackPackButton* backpack = UIBackPackButton::Build(root, board);
     UIRewardQueueController* rewards = UIRewardQueueController::Build(rewardPlace->gameObject());
 
+    // The next-location panel over the quest strip, once the location is fully renovated.
+    auto* nextPanel = Box("NextLocationPanel", root, {0.5f, 1}, {0.5f, 1},
+                          {0, -kQuestStripTop - kQuestStripHeight / 2}, kNextLocationSize);
+    Picture(nextPanel, "panel", true);
+    auto* nextImage = ScreenBuild::Picture("Image", nextPanel->gameObject(), {0, 0.5f}, {130, 0}, {200, 200},
+                                           "greenhouse01");
+    nextImage->raycastTarget = false;
+    auto* nextButton = ScreenBuild::MakeButton("NextLocationButton", nextPanel->gameObject(), {1, 0.5f}, {-200, 0},
+                                               {330, 120}, "button_green", "Next location", 40);
+    nextPanel->gameObject()->SetActive(false);
+
     // Dragged views are drawn above everything else of the screen.
     auto* drag = Box("DragLayer", root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
 
-    auto* view = root->AddComponent<UIFieldController>();
+    auto* view = canvasGo->AddComponent<UIFieldController>();
     view->_canvasRect = engine::Ref<engine::RectTransform>(canvasRect);
     view->_cellsGridParent = engine::Ref<engine::RectTransform>(grid);
     view->_emptyCells = std::move(anchors);
@@ -256,13 +330,90 @@ void FieldScreen::BuildLayout() {
     _infoPanel = engine::Ref<UIObjectInfoPanel>(panel);
     _backPackButton = engine::Ref<UIBackPackButton>(backpack);
     _rewardQueue = engine::Ref<UIRewardQueueController>(rewards);
-
     if (!cellTemplate) engine::Log::Error("FieldScreen -> BuildLayout -> no object view template");
+
+    // The quest list's button, counting the quests that can be completed.
+    quests->gameObject()->SetActive(false);
+    Badge questBadge = MakeBadge(quests->gameObject());
+    questBadge.place->gameObject()->SetActive(false);
+    questBadge.group->alpha = 1;
+    auto* allQuests = quests->gameObject()->AddComponent<UIAllQuestButton>();
+    allQuests->_button = engine::Ref<engine::Button>(quests);
+    allQuests->_notificationPanel = engine::Ref<engine::GameObject>(questBadge.place->gameObject());
+    allQuests->_notificationCanvasGroup = engine::Ref<engine::CanvasGroup>(questBadge.group);
+    allQuests->_countText = engine::Ref<engine::Text>(questBadge.text);
+    quests->gameObject()->SetActive(true);
+    _allQuestButton = engine::Ref<UIAllQuestButton>(allQuests);
+
+    // The button to the location; its badge bounces while location quests can be completed.
+    swipe->gameObject()->SetActive(false);
+    Badge swipeBadge = MakeBadge(swipe->gameObject());
+    swipeBadge.group->alpha = 0;
+    auto* toLocation = swipe->gameObject()->AddComponent<UISwipeToLocationButton>();
+    toLocation->_button = engine::Ref<engine::Button>(swipe);
+    toLocation->_allQuestButton = engine::Ref<UIAllQuestButton>(allQuests);
+    toLocation->_icon = engine::Ref<engine::Image>(swipe->transform()->Find("Icon")->gameObject()->GetComponent<engine::Image>());
+    toLocation->_defaultGameSprite = "map";
+    toLocation->_livaopsGameSprite = "arrow_left";
+    toLocation->_notificationRectTransform = engine::Ref<engine::RectTransform>(swipeBadge.place);
+    toLocation->_notificationMoveRectTransform = engine::Ref<engine::RectTransform>(swipeBadge.move);
+    toLocation->_notificationCanvasGroup = engine::Ref<engine::CanvasGroup>(swipeBadge.group);
+    toLocation->_notificationText = engine::Ref<engine::Text>(swipeBadge.text);
+    swipe->gameObject()->SetActive(true);
+    _swipeButton = engine::Ref<UISwipeToLocationButton>(toLocation);
+
+    event->gameObject()->SetActive(false);
+    auto* eventButton = event->gameObject()->AddComponent<UIGameEventRewardButton>();
+    eventButton->_button = engine::Ref<engine::Button>(event);
+    _eventButton = engine::Ref<UIGameEventRewardButton>(eventButton);
+    _shopButton = engine::Ref<engine::Button>(shop);
+    _nextLocationPanel = engine::Ref<engine::GameObject>(nextPanel->gameObject());
+
+    // The fingers the tutorial points with.
+    UITutorFinger* shopFinger = UITutorFinger::Build(shop->gameObject());
+    UITutorFinger* locationFinger = UITutorFinger::Build(swipe->gameObject());
+
     // The anchors' world positions are read at once by the views.
     engine::CanvasUpdateRegistry::Instance().PerformLayout();
+
+    // BIND_FIELD_INTERFACE (after the view switch lands)
+
+    // The shell goes on last, over the finished layout.
+    auto* shellGo = engine::GameObject::Create("UIGameManager", host);
+    shellGo->SetActive(false);
+    auto* shell = shellGo->AddComponent<UIGameManager>();
+    shell->_mainSceneObject = _canvasRoot;
+    shell->_uiFieldController = _fieldView;
+    shell->_uiQuestPanelController = engine::Ref<UIQuestPanelController>(questStrip);
+    shell->_uiRewardQueueController = _rewardQueue;
+    shell->_uiObjectInfoPanel = _infoPanel;
+    shell->_shopButton = _shopButton;
+    shell->_eventGameRewardsButton = _eventButton;
+    shell->_uiAllQuestButton = _allQuestButton;
+    shell->_locs_sprites = {"greenhouse06", "workshop06", "ac_foodhouse06"};
+    shell->_nextLocImage = engine::Ref<engine::Image>(nextImage);
+    shell->_nextLocationButton = engine::Ref<engine::Button>(nextButton);
+    shell->_nextLocationPanel = _nextLocationPanel;
+    shell->_uiTutorFingerToLoc = engine::Ref<UITutorFinger>(locationFinger);
+    shell->_shopTutorialFinger = engine::Ref<UITutorFinger>(shopFinger);
+    shell->_turnOffUIObjects = {engine::Ref<engine::GameObject>(stripPlace->gameObject()),
+                                engine::Ref<engine::GameObject>(infoPlace->gameObject())};
+    _manager = engine::Ref<UIGameManager>(shell);
+    shellGo->SetActive(true);
 }
 
+UIGameManager* FieldScreen::Manager() const { return _manager.get(); }
+FieldController* FieldScreen::Rules() const { return _manager ? _manager->GetFieldController() : nullptr; }
+PassiveHintController* FieldScreen::PassiveHint() const {
+    return _manager ? _manager->GetPassiveHintController() : nullptr;
+}
+UIQuestPanelController* FieldScreen::QuestPanel() const { return _manager ? _manager->QuestPanelController() : nullptr; }
 UIFieldController* FieldScreen::FieldView() const { return _fieldView.get(); }
+UISwipeToLocationButton* FieldScreen::SwipeToLocationButton() const { return _swipeButton.get(); }
+UIAllQuestButton* FieldScreen::AllQuestButton() const { return _allQuestButton.get(); }
+UIGameEventRewardButton* FieldScreen::EventRewardButton() const { return _eventButton.get(); }
+engine::Button* FieldScreen::ShopButton() const { return _shopButton.get(); }
+engine::GameObject* FieldScreen::NextLocationPanel() const { return _nextLocationPanel.get(); }
 UIObjectInfoPanel* FieldScreen::InfoPanel() const { return _infoPanel.get(); }
 UIBackPackButton* FieldScreen::BackPackButton() const { return _backPackButton.get(); }
 UIRewardQueueController* FieldScreen::RewardQueue() const { return _rewardQueue.get(); }
@@ -307,7 +458,7 @@ bool FieldScreen::WaitUncovered(engine::Vector2 point, const FrameStep& frame) {
 }
 
 bool FieldScreen::TapCell(int column, int row, const FrameStep& frame, std::string& what) {
-    if (!_fieldController || !_fieldView) {
+    if (!Rules() || !_fieldView) {
         what = "no field";
         return false;
     }
@@ -316,7 +467,7 @@ bool FieldScreen::TapCell(int column, int row, const FrameStep& frame, std::stri
         what = "no cell";
         return false;
     }
-    auto* store = _fieldController->GameFieldDataController();
+    auto* store = Rules()->GameFieldDataController();
     auto cell = store ? store->GetObject(column, row) : nullptr;
     // What the tap is going to mean, said before the finger lands.
     if (!cell) what = "empty slot";
@@ -340,7 +491,7 @@ bool FieldScreen::TapCell(int column, int row, const FrameStep& frame, std::stri
 }
 
 bool FieldScreen::Drag(int c1, int r1, int c2, int r2, const FrameStep& frame, std::string& what) {
-    if (!_fieldController || !_fieldView) {
+    if (!Rules() || !_fieldView) {
         what = "no field";
         return false;
     }
@@ -349,7 +500,7 @@ bool FieldScreen::Drag(int c1, int r1, int c2, int r2, const FrameStep& frame, s
         what = "no cell";
         return false;
     }
-    auto* store = _fieldController->GameFieldDataController();
+    auto* store = Rules()->GameFieldDataController();
     auto cell = store ? store->GetObject(c1, r1) : nullptr;
     if (!cell) what = "empty slot";
     else if (!cell->ActiveAndAvailbale()) what = "not draggable " + cell->Id;
@@ -403,24 +554,8 @@ bool FieldScreen::Drag(int c1, int r1, int c2, int r2, const FrameStep& frame, s
 }
 
 void FieldScreen::SaveGameData() {
-    auto* store = GameDataController::GameFieldDataController();
-    if (!store) return;
-    store->LastActiveDate = TimeController::GetCurrentTime();
-    GameDataController::SaveData(false);
-    store->LastActiveDate = TimeController::GetCurrentTime();
-    GameDataController::SaveData(true);
-    if (_passiveHint) _passiveHint->SaveOnExit();
+    if (auto* shell = _manager.get()) shell->SaveGameData();
 }
-
-void FieldScreen::OnApplicationPause(bool paused) {
-    if (paused && _fieldController) SaveGameData();
-}
-
-void FieldScreen::OnApplicationFocus(bool hasFocus) {
-    if (!hasFocus && _fieldController) SaveGameData();
-}
-
-void FieldScreen::OnApplicationQuit() { Close(); }
 
 void FieldScreen::OnDestroy() { Close(); }
 
@@ -428,17 +563,7 @@ void FieldScreen::Close() {
     if (_closed) return;
     _closed = true;
     if (TheSlot().instance.get() == this) TheSlot().instance = {};
-    if (!_fieldController) return;
-    // The view lets go of the rules and the hint before they go.
-    if (_fieldView) {
-        _fieldView->SetPassiveHintController(nullptr);
-        _fieldView->Detach();
-    }
-    _fieldController->Reset();
-    SaveGameData();
-    if (_passiveHint) _passiveHint->Destroy();
-    _passiveHint.reset();
-    _fieldController.reset();
+    if (auto* shell = _manager.get()) shell->Close();
 }
 
 void FieldScreen::RegisterScriptCommands(engine::Runtime& runtime) {

@@ -1,10 +1,10 @@
 #pragma once
-// The field screen of one visit: it owns the field rules object of the current game mode, the idle
-// hint and the saves (on pause, focus loss, quit and when it goes away), and builds the portrait
-// layout the field view works in: a 7x9 board of cell anchors, the object views' layer, a drag layer
-// above everything, the selection frame, the info panel under the field, the backpack strip and the
-// reward-queue button, on a canvas of the interface camera. "L4_Gameplay" builds it for the current
-// game mode; the game screen shell posts GameEnable once it is in place.
+// The field screen's scene: the portrait layout the field view works in (a 7x9 board of cell
+// anchors, the object views' layer, a drag layer above everything, the selection frame), the quest
+// strip, the side buttons, the next-location panel, the info panel, the backpack strip and the
+// reward-queue button, on a canvas of the interface camera; and the shell (UIGameManager) over
+// them, which owns the visit's rules object, the idle hint and the saves. "L4_Gameplay" builds it
+// for the current game mode. Scripts and tests tap and drag on it as a finger would.
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +14,7 @@
 #include "game/core/EGameMode.h"
 
 namespace engine {
+class Button;
 class Camera;
 class Runtime;
 class RectTransform;
@@ -25,10 +26,15 @@ namespace game {
 class FieldController;
 class FieldObjectCell;
 class PassiveHintController;
+class UIAllQuestButton;
 class UIBackPackButton;
 class UIFieldController;
+class UIGameEventRewardButton;
+class UIGameManager;
 class UIObjectInfoPanel;
+class UIQuestPanelController;
 class UIRewardQueueController;
+class UISwipeToLocationButton;
 
 class FieldScreen : public engine::Component {
 public:
@@ -43,10 +49,17 @@ public:
     // The same without waiting, for tests whose configuration is already loaded.
     static FieldScreen* OpenNow(EGameMode gameMode, engine::Scene& scene);
 
-    FieldController* Rules() const { return _fieldController.get(); }
+    UIGameManager* Manager() const;
+    FieldController* Rules() const;
     UIFieldController* FieldView() const;
-    PassiveHintController* PassiveHint() const { return _passiveHint.get(); }
+    PassiveHintController* PassiveHint() const;
     UIObjectInfoPanel* InfoPanel() const;
+    UIQuestPanelController* QuestPanel() const;
+    UISwipeToLocationButton* SwipeToLocationButton() const;
+    UIAllQuestButton* AllQuestButton() const;
+    UIGameEventRewardButton* EventRewardButton() const;
+    engine::Button* ShopButton() const;
+    engine::GameObject* NextLocationPanel() const;
     UIBackPackButton* BackPackButton() const;
     UIRewardQueueController* RewardQueue() const;
     engine::RectTransform* Board() const;
@@ -64,15 +77,11 @@ public:
     // A finger's drag from slot (c1, r1) to slot (c2, r2): press, moves over several frames, release.
     bool Drag(int c1, int r1, int c2, int r2, const FrameStep& frame, std::string& what);
 
-    // The field screen's save: stamps the field's last active time, then the throttled save twice
-    // (normal and pause limits); the idle hint keeps its count.
+    // The shell's save (see UIGameManager::SaveGameData).
     void SaveGameData();
 
     void Awake() override;
     void OnDestroy() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationFocus(bool hasFocus) override;
-    void OnApplicationQuit() override;
 
     // Registers the script commands `tap-cell C R` and `drag C1 R1 C2 R2`.
     static void RegisterScriptCommands(engine::Runtime& runtime);
@@ -81,7 +90,6 @@ public:
     static constexpr int MaxCoveredFrames = 600;
 
 private:
-    void Build();
     void BuildLayout();
     void Close();
     void PushPointer(int kind, engine::Vector2 point) const;
@@ -90,8 +98,7 @@ private:
     // Runs frames while `point` is covered, for a few seconds at most; false when the run must stop.
     bool WaitUncovered(engine::Vector2 point, const FrameStep& frame);
 
-    std::unique_ptr<FieldController> _fieldController;
-    std::unique_ptr<PassiveHintController> _passiveHint;
+    engine::Ref<UIGameManager> _manager;
     engine::Ref<UIFieldController> _fieldView;
     engine::Ref<UIObjectInfoPanel> _infoPanel;
     engine::Ref<UIBackPackButton> _backPackButton;
@@ -99,6 +106,11 @@ private:
     engine::Ref<engine::RectTransform> _board;
     engine::Ref<engine::Camera> _uiCamera;
     engine::Ref<engine::GameObject> _canvasRoot;
+    engine::Ref<UISwipeToLocationButton> _swipeButton;
+    engine::Ref<UIAllQuestButton> _allQuestButton;
+    engine::Ref<UIGameEventRewardButton> _eventButton;
+    engine::Ref<engine::Button> _shopButton;
+    engine::Ref<engine::GameObject> _nextLocationPanel;
     bool _closed = false;
 };
 

@@ -40,9 +40,6 @@ class UITutorFinger;
 
 class UIGameManager : public ScreenSingleton<UIGameManager> {
 public:
-    // Preference keys.
-    static constexpr const char* GameSessionTimeKey = "game_session_time";
-    static constexpr const char* LevelFinishSentKey = "level_finish_sent";
 
     // Set by the builder.
     engine::Ref<UIFieldController> _uiFieldController;
@@ -101,6 +98,9 @@ public:
     void OnApplicationQuit() override;
 
 private:
+    // The field screen ends a visit before a mode switch, when destruction would come too late.
+    friend class FieldScreen;
+
     engine::Routine StartedRoutine();
     void OnStarted();
     void CheckNextLocation();

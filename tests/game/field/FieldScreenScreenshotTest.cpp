@@ -35,7 +35,7 @@ TEST_F(FieldScreenScreenshotTest, ADragInProgressLightsUpTheEqualObject) {
     Populate();
     Open();
     rt->RunFor(1.0);
-    const engine::Vector2 from = At(1, 2), to = At(4, 5) + engine::Vector2{20, -14};
+    const engine::Vector2 from = At(1, 2), to = At(4, 5) + engine::Vector2{10, -7};
     Swipe(from, to, 10, true);
     ui->Frames(20);
     ASSERT_TRUE(ViewAt(4, 5)->HoverOn());

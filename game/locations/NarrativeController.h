@@ -1,0 +1,30 @@
+#pragma once
+// The story lines as the field screen asks for them. For now a line is recorded and said in the log;
+// the dialogue overlay shows them once it exists.
+#include <functional>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/Runtime.h"
+
+namespace game {
+
+class NarrativeController {
+public:
+    using Action = std::function<void()>;
+
+    // The name of every line asked for.
+    static engine::Event<const std::string&>& OnShowRequested() { return Statics().OnShowRequested; }
+
+    // The line about feeding a generator, the first time the player selects one.
+    static void ShowNarrativeTutorialFeededGen(Action callback = {});
+
+private:
+    static void Request(const std::string& name, const Action& callback);
+    struct StaticState {
+        engine::Event<const std::string&> OnShowRequested;
+    };
+    static StaticState& Statics() { return engine::Runtime::Current().Singletons().Get<StaticState>(); }
+};
+
+}  // namespace game
