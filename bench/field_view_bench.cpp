@@ -1,6 +1,7 @@
 // The field screen with 63 busy cells. Budgets: a layout pass plus a hit-test and the nearest-anchor
 // search of one pointer position under 100 us; a whole warm frame of the screen (input, layout, draw
-// list) drawn by the software back-end within a 60 fps frame (16.7 ms), with its allocation count.
+// list) drawn by the software back-end within a 60 fps frame (16.7 ms), with its allocation count,
+// also with the top bar and the quests popup open over the field.
 // BRINDLEMOOR_BENCH_PNG=path also writes the frame as a picture, to look at.
 #include <benchmark/benchmark.h>
 
@@ -23,7 +24,10 @@
 #include "game/field/GameDataController.h"
 #include "game/field/GameFieldDataController.h"
 #include "game/field/UIFieldController.h"
+#include "game/rewards/UIAllQuestsScreen.h"
 #include "game/screens/FieldScreen.h"
+#include "game/screens/GameScreens.h"
+#include "game/screens/UITopBarManager.h"
 #include "bench/AllocationCounter.h"
 #include "tests/game/field/FieldFixture.h"
 
@@ -37,7 +41,7 @@ struct BusyScreen {
     std::shared_ptr<game::GameConfigModel> bundle = field_test::MakeBundle();
     game::FieldScreen* screen = nullptr;
 
-    BusyScreen() {
+    explicit BusyScreen(bool withPopup = false) {
         engine::Log::SetConsoleEnabled(false);
         dir = (std::filesystem::temp_directory_path() / ("brindlemoor-field-view-bench-" + std::to_string(::getpid())))
                   .string();
@@ -61,10 +65,15 @@ struct BusyScreen {
             store->TryAddObjectOnField(cell, {i % 7, i / 7});
             if (i % 9 == 4) cell->Active = false;
         }
+        if (withPopup) game::GameScreens::PlaceInScene(rt->Scenes().DontDestroyScene());
         rt->Scenes().RegisterScene("Field", &game::FieldScreen::BuildScene);
         rt->Scenes().LoadScene("Field");
         for (int i = 0; i < 60; ++i) rt->Frame(1.f / 60.f);  // appear animations done
         screen = game::FieldScreen::Instance();
+        if (!withPopup) return;
+        if (auto* bar = game::UITopBarManager::Instance()) bar->Show(true, false);
+        if (auto* popup = game::UIAllQuestsScreen::Instance()) popup->Show(game::EUpgradeItem::None, true, false);
+        for (int i = 0; i < 60; ++i) rt->Frame(1.f / 60.f);  // the popup's opening done
     }
     ~BusyScreen() {
         rt.reset();
@@ -101,7 +110,7 @@ void BM_FieldLayoutAndHitTest(benchmark::State& state) {
 BENCHMARK(BM_FieldLayoutAndHitTest)->Unit(benchmark::kMicrosecond);
 
 void BM_FieldScreenSoftwareFrame(benchmark::State& state) {
-    BusyScreen busy;
+    BusyScreen busy(state.range(0) != 0);
     if (!busy.screen) {
         state.SkipWithError("no field screen");
         return;
@@ -124,7 +133,8 @@ void BM_FieldScreenSoftwareFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(bench_alloc::Count() - before) / static_cast<double>(frames);
     state.counters["commands"] = static_cast<double>(list.commands.size());
 }
-BENCHMARK(BM_FieldScreenSoftwareFrame)->Unit(benchmark::kMillisecond);
+// 0: the field alone; 1: with the top bar and the quests popup over it.
+BENCHMARK(BM_FieldScreenSoftwareFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

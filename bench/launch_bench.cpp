@@ -1,7 +1,8 @@
-// Headless launch to a loaded game shell, measured as the CPU time of the whole process (user +
-// system): start-up, assets, the loading stages, the menu's first-launch start and the shell's
-// loads. The frames spent in the waits the game prescribes are included, so the figure is an upper
-// bound of the budget (150 ms of CPU less those waits).
+// Headless launch to a loaded game shell, and on to a field that took a tap and a merge, measured as
+// the CPU time of the whole process (user + system): start-up, assets, the loading stages, the menu's
+// first-launch start, the shell's loads and the field screen's first frames. The frames spent in the
+// waits the game prescribes are included, so the figure is an upper bound of the budget (150 ms of
+// CPU beyond those waits).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -24,13 +25,13 @@ double ChildCpuMs(const rusage& before, const rusage& after) {
     return (ms(after.ru_utime) - ms(before.ru_utime)) + (ms(after.ru_stime) - ms(before.ru_stime));
 }
 
-void BM_HeadlessLaunchToGameShell(benchmark::State& state) {
+void RunLaunch(benchmark::State& state, const std::string& play) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("brindlemoor-launch-bench-" + std::to_string(getpid()));
     fs::create_directories(dir);
     const std::string script = (dir / "launch.txt").string();
     // A fresh data folder each time: a first launch, which starts the game from the menu by itself.
-    std::ofstream(script) << "wait 4\nexpect-scene L2_Game\nexpect-scene L4_Gameplay\n";
+    std::ofstream(script) << play;
     double totalMs = 0;
     int failures = 0;
     for (auto _ : state) {
@@ -62,7 +63,16 @@ void BM_HeadlessLaunchToGameShell(benchmark::State& state) {
     state.counters["failed_runs"] = failures;
     fs::remove_all(dir);
 }
+void BM_HeadlessLaunchToGameShell(benchmark::State& state) {
+    RunLaunch(state, "wait 4\nexpect-scene L2_Game\nexpect-scene L4_Gameplay\n");
+}
 BENCHMARK(BM_HeadlessLaunchToGameShell)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The field is playable: a cell takes a tap and a drag merges (the shipped first field).
+void BM_HeadlessLaunchToPlayedField(benchmark::State& state) {
+    RunLaunch(state, "wait 4\nexpect-scene L4_Gameplay\ntap-cell 3 4\ndrag 2 4 4 4\n");
+}
+BENCHMARK(BM_HeadlessLaunchToPlayedField)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -53,7 +53,8 @@ namespace {
 
 // Layout, in 1080x1920 reference units.
 constexpr int kSortOrder = 110;
-constexpr engine::Vector2 kPanelSize{1000, 1740};
+// Below the top bar, which stays over popups.
+constexpr engine::Vector2 kPanelSize{1000, 1560};
 constexpr float kPanelHiddenY = -1900;
 constexpr engine::Vector2 kHeaderSize{1000, 160};
 constexpr int kTitleTextSize = 60;
@@ -63,14 +64,14 @@ constexpr float kTabsY = -230;
 constexpr float kTabX = 230;
 constexpr int kTabTextSize = 40;
 constexpr float kBadgeSize = 64;
-constexpr float kRowsTop = -300;
+constexpr float kRowsTop = -290;
 constexpr engine::Vector2 kRowSize{920, 250};
-constexpr float kRowStep = 256;
+constexpr float kRowStep = 246;
 constexpr engine::Vector2 kRowIconSize{170, 170};
 constexpr engine::Vector2 kRowButtonSize{230, 100};
 constexpr int kRowTitleTextSize = 36;
 constexpr int kRowButtonTextSize = 36;
-constexpr float kSideListHeight = 1380;
+constexpr float kSideListHeight = 1250;
 constexpr int kInfoTextSize = 42;
 constexpr engine::Color kTitleColor{1, 1, 1, 1};
 constexpr engine::Color kRowTextColor{0.36f, 0.27f, 0.18f, 1};

@@ -244,6 +244,10 @@ void FieldScreen::BuildLayout() {
     scaler->matchWidthOrHeight = 0.5f;
 
     Picture(Box("Background", canvasGo, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "field_background", false);
+    // A plain green backdrop for recording, off unless the developer tools switch it on.
+    auto* chromakey = Box("Chromakey", canvasGo, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    Picture(chromakey, "", false)->color = {0, 1, 0, 1};
+    chromakey->gameObject()->SetActive(false);
     // Everything the player touches stays clear of notches and rounded corners.
     auto* safe = Box("SafeArea", canvasGo, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     safe->gameObject()->AddComponent<engine::SafeArea>();
@@ -396,6 +400,7 @@ void FieldScreen::BuildLayout() {
     shell->_nextLocationPanel = _nextLocationPanel;
     shell->_uiTutorFingerToLoc = engine::Ref<UITutorFinger>(locationFinger);
     shell->_shopTutorialFinger = engine::Ref<UITutorFinger>(shopFinger);
+    shell->_chromokeyObject = engine::Ref<engine::GameObject>(chromakey->gameObject());
     shell->_turnOffUIObjects = {engine::Ref<engine::GameObject>(stripPlace->gameObject()),
                                 engine::Ref<engine::GameObject>(infoPlace->gameObject())};
     _manager = engine::Ref<UIGameManager>(shell);

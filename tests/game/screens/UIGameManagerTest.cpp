@@ -213,3 +213,27 @@ TEST_F(UIGameManagerTest, PauseAndFocusLossSaveTheFieldWithItsLastActiveTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UIGameManagerTest, TheDeveloperSwitchesFlipTheBackdropAndTheListedObjectsTogether) {
+    Open();
+    auto& shell = Shell();
+    ASSERT_FALSE(shell._chromokeyObject->activeSelf());
+    shell.SwitchChromakey();
+    EXPECT_TRUE(shell._chromokeyObject->activeSelf());
+    shell.SwitchChromakey();
+    EXPECT_FALSE(shell._chromokeyObject->activeSelf());
+
+    // The first object decides: all follow the opposite of its state, mixed or not.
+    ASSERT_GE(shell._turnOffUIObjects.size(), 2u);
+    shell._turnOffUIObjects[1]->SetActive(false);
+    shell.SwitchUIObjects();
+    for (auto& o : shell._turnOffUIObjects) EXPECT_FALSE(o->activeSelf());
+    shell.SwitchUIObjects();
+    for (auto& o : shell._turnOffUIObjects) EXPECT_TRUE(o->activeSelf());
+    shell._turnOffUIObjects.clear();
+    shell.SwitchUIObjects();  // nothing listed: nothing to do
+}
+
+}  // namespace
