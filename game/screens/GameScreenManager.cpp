@@ -36,6 +36,8 @@ void GameScreenManager::BindFieldInterface(engine::Canvas* gameplayCanvas, UISwi
     if (auto* old = _swipeToLocationButton.get(); old && old != swipeButton) old->SetAction({});
     _gameplayCanvas = engine::Ref<engine::Canvas>(gameplayCanvas);
     _swipeToLocationButton = engine::Ref<UISwipeToLocationButton>(swipeButton);
+    // A field screen bound while the location is shown stays hidden with it.
+    if (gameplayCanvas && !_isSwitchingScreen) gameplayCanvas->set_enabled(_isGameScreen);
     if (!swipeButton) return;
     // The button may outlive this manager for a frame: the action asks for it by reference.
     engine::Ref<GameScreenManager> self(this);
@@ -95,9 +97,12 @@ void GameScreenManager::SwitchToLocationScreen(bool animated, bool canOpenUpgrad
     auto* locations = LocationScreenManager::Instance();
     if (!locations || !locations->HasLocationView()) {
         // Nothing to move to: the field keeps playing and no move is left running.
-        engine::Log::Warning(
-            "GameScreenManager -> SwitchToLocationScreen -> no location view yet, the field stays; questItemOpen = '{0}'",
-            engine::EnumToString(questItemOpen));
+        if (questItemOpen == EUpgradeItem::None)
+            engine::Log::Warning("GameScreenManager -> SwitchToLocationScreen -> no location view yet, the field stays");
+        else
+            engine::Log::Warning(
+                "GameScreenManager -> SwitchToLocationScreen -> no location view yet, the field stays; questItemOpen = '{0}'",
+                engine::EnumToString(questItemOpen));
         return;
     }
     AppEventsController::LogAction(EAppEvent::GameDisable);

@@ -188,7 +188,12 @@ TEST_F(GameScreenManagerTest, WithoutALocationViewTheFieldStaysAndTheButtonStill
         EXPECT_TRUE(gameplayCanvas->enabled());
     }
     EXPECT_EQ(disabled, 0);
-    EXPECT_EQ(rt->logs().Count("no location view yet, the field stays; questItemOpen = 'None'"), 2);
+    EXPECT_EQ(rt->logs().Count("no location view yet, the field stays"), 2);
+    EXPECT_FALSE(rt->logs().Contains("questItemOpen"));
+    // A quest names the slot it asked for.
+    screens->SwitchByQuest(static_cast<int>(EUpgradeItem::Third));
+    EXPECT_TRUE(rt->logs().Contains("the field stays; questItemOpen = 'Third'"));
+    EXPECT_FALSE(screens->IsSwitchingScreen());
     EXPECT_FALSE(game::TutorialData::IsDoneTutorialStep(ETutorialStep::SwipeToLocation));
 }
 
