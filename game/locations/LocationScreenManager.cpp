@@ -32,7 +32,7 @@ void LocationScreenManager::Initialize() {
     _fieldViewCurrent = true;
 }
 
-void LocationScreenManager::SwitchToLocationScreen(bool /*animated*/, bool canOpenUpgrades, bool /*async*/,
+void LocationScreenManager::SwitchToLocationScreen(bool animated, bool canOpenUpgrades, bool /*async*/,
                                                    Action initCallback, Action finishCallback,
                                                    EUpgradeItem questItemOpen) {
     if (!_hasLocationView) {
@@ -46,6 +46,7 @@ void LocationScreenManager::SwitchToLocationScreen(bool /*animated*/, bool canOp
         return;
     }
     _switchToLocationRunning = true;
+    _lastAnimated = animated;
     _lastCanOpenUpgrades = canOpenUpgrades;
     _lastOpenQuestItem = questItemOpen;
     StartCoroutine(SwitchToLocationRoutine(std::move(initCallback), std::move(finishCallback)));

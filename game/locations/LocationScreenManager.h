@@ -44,6 +44,7 @@ public:
     bool IsSwitchingScreen() const { return _isSwitchingScreen; }
     bool IsGameScreen() const { return _isGameScreen; }
     // What the last accepted move to the location asked to open.
+    bool LastAnimated() const { return _lastAnimated; }
     bool LastCanOpenUpgrades() const { return _lastCanOpenUpgrades; }
     EUpgradeItem LastOpenQuestItem() const { return _lastOpenQuestItem; }
 
@@ -59,6 +60,7 @@ private:
     bool _isSwitchingScreen = false;
     bool _isGameScreen = true;
     bool _switchToLocationRunning = false;
+    bool _lastAnimated = false;
     bool _lastCanOpenUpgrades = false;
     EUpgradeItem _lastOpenQuestItem = EUpgradeItem::None;
 };

@@ -130,11 +130,22 @@ TEST_F(GameScreenManagerTest, StartsTheLevelAtOnceOrShowsTheLocationAQuarterSeco
         EXPECT_EQ(screens->LevelStart(), c.enabledAfter == 1);
         EXPECT_EQ(rt->logs().Contains("no location view yet, the field stays"), c.showLocation && !c.hasView);
         if (c.showLocation && c.hasView) {
+            EXPECT_FALSE(locations->LastAnimated());
             EXPECT_FALSE(locations->LastCanOpenUpgrades());
             EXPECT_EQ(locations->LastOpenQuestItem(), EUpgradeItem::None);
             EXPECT_TRUE(game::TutorialData::IsDoneTutorialStep(ETutorialStep::SwipeToLocation));
         }
     }
+}
+
+TEST_F(GameScreenManagerTest, AManagerGoneBeforeTheQuarterSecondMovesNothing) {
+    game::CrossSceneController::SetShowImmediateLocation(true);
+    Start(true);
+    engine::GameObject::Destroy(screens->gameObject());
+    rt->RunFor(0.5);
+    EXPECT_EQ(enabled + disabled, 0);
+    EXPECT_FALSE(locations->IsSwitchingScreen());
+    EXPECT_TRUE(locations->IsGameScreen());
 }
 
 TEST_F(GameScreenManagerTest, ButtonMovesToTheLocationAndASwipeDownBringsTheFieldBack) {
@@ -162,6 +173,8 @@ TEST_F(GameScreenManagerTest, ButtonMovesToTheLocationAndASwipeDownBringsTheFiel
     EXPECT_FALSE(gameplayCanvas->enabled());
     ASSERT_TRUE(rt->RunUntil([&] { return !screens->IsSwitchingScreen(); }, 30));
     EXPECT_FALSE(screens->IsGameScreen());
+    EXPECT_TRUE(locations->LastAnimated());
+    EXPECT_EQ(locations->LastOpenQuestItem(), EUpgradeItem::None);
     EXPECT_TRUE(game::TutorialData::IsDoneTutorialStep(ETutorialStep::SwipeToLocation));
 
     for (SwipeDirection other : {SwipeDirection::Up, SwipeDirection::Left, SwipeDirection::Right}) Swipe(other);
