@@ -214,6 +214,16 @@ void CanvasUpdateRegistry::BuildDrawList(DrawList& list, const ScreenState& scre
     }
 }
 
+void CanvasUpdateRegistry::BuildDrawList(DrawList& list, const ScreenState& screen,
+                                         const std::function<bool(const Canvas*)>& only) {
+    Vector2 size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    _builder.Begin(list, size);
+    if (only)
+        for (Canvas* c : _order)
+            if (only(c)) DrawCanvas(c, screen);
+    _builder.End();
+}
+
 void CanvasUpdateRegistry::DrawTree(GameObject* go, const Affine2D& parent, float alpha, bool start) {
     if (!go->activeInHierarchy()) return;
     Transform* t = go->transform();

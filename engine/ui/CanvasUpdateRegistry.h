@@ -9,6 +9,7 @@
 //      as PushClip/PopClip. Canvases of a camera that renders to a texture go to that camera's list.
 // Layout allocates nothing once the tree is stable: rectangles only change (and only notify their
 // children) when a value really changes, and the work lists are reused.
+#include <functional>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -49,6 +50,9 @@ public:
     // Steps 1 and 2 (the event system runs them before hit tests so rectangles are current).
     void PerformLayout();
     void BuildDrawList(DrawList& list, const ScreenState& screen);
+    // Only the canvases `only` picks (from the draw order), into `list`; pictures of a part of the
+    // screen. Cameras that render to a texture are not looked at: the picked canvases are drawn.
+    void BuildDrawList(DrawList& list, const ScreenState& screen, const std::function<bool(const Canvas*)>& only);
 
     // Canvases that draw on their own, bottom first, as of the last PerformLayout.
     const std::vector<Canvas*>& DrawOrder() const { return _order; }

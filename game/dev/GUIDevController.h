@@ -31,7 +31,12 @@ public:
     // it is never clicked.
     static bool Toggle(const std::string& label, bool value);
 
+    // Whether the panel is open; swiping between field and location waits while it is.
+    bool IsVisible() const { return _isVisible; }
+    void SetIsVisible(bool value) { _isVisible = value; }
+
 private:
+    bool _isVisible = false;
     using GroupMethods = std::vector<std::pair<std::string, DevMethod>>;
     std::map<EDevGroup, GroupMethods> _devGroupsMethods;
 };

@@ -7,10 +7,13 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasPicture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
@@ -28,6 +31,7 @@
 #include "game/online/AnalyticsController.h"
 #include "game/rewards/TutorialController.h"
 #include "game/screens/EButtonId.h"
+#include "game/screens/CamerasController.h"
 #include "game/screens/EScreenId.h"
 #include "game/screens/FlyingParticlesController.h"
 #include "game/screens/ParticlesTarget.h"
@@ -192,6 +196,26 @@ void UITopBarManager::RegisterTemplate(engine::Runtime& runtime) {
 
 UITopBarManager* UITopBarManager::PlaceInScene(engine::Scene& scene) {
     return PlaceResourcesPlaceholder<UITopBarManager>(ScreenBuild::CanvasRoot("TopBar", scene, kSortOrder));
+}
+
+engine::TexturePtr UITopBarManager::RenderToRenderTexture(engine::TexturePtr texture) {
+    if (!texture) texture = engine::CanvasPicture::MakeScreenTexture("TopBarRT");
+    auto* cameras = CamerasController::Instance();
+    const engine::Camera* camera = cameras ? cameras->GetCamera(CamerasController::ECameraType::UI) : nullptr;
+    if (!camera) engine::Log::Warning("UITopBarManager -> RenderToRenderTexture -> no UI camera, only the bar is drawn");
+    const engine::GameObject* own = gameObject();
+    auto ownCanvas = [own](const engine::Canvas* canvas) {
+        for (const engine::Transform* t = canvas->gameObject()->transform(); t; t = t->parent())
+            if (t->gameObject() == own) return true;
+        return false;
+    };
+    engine::CanvasPicture::Draw(
+        *texture,
+        [camera, ownCanvas](const engine::Canvas* canvas) {
+            return (camera && canvas->EffectiveCamera() == camera) || ownCanvas(canvas);
+        },
+        nullptr);
+    return texture;
 }
 
 void UITopBarManager::OnCreated() {

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/Texture.h"
 #include "game/rewards/EInventoryItem.h"
 #include "game/screens/IResourcesScreen.h"
 #include "game/screens/UITopBarCoins.h"
@@ -48,6 +49,9 @@ public:
     // Coins, gems, energy and experience fly to their counter; other kinds are ignored. Without
     // `worldPos` the position is a screen point.
     void FlyInventoryItem(EInventoryItem item, int count, engine::Vector3 position, bool worldPos);
+    // Draws the interface over `texture` (a new transparent screen-size texture when none is given):
+    // the UI camera's canvases, and the bar's own canvas, which sits on an overlay. Returns it.
+    engine::TexturePtr RenderToRenderTexture(engine::TexturePtr texture = nullptr);
     void UpdateCoinsCount(float delay);
     void EmitFlyingCoins(engine::Vector3 position, int count);
     void PlayAddCoinsCount(int /*count*/, float /*delay*/, bool /*x2Coins*/) {}

@@ -68,7 +68,7 @@ TEST_F(GameInitControllerTest, WithALocationTheLocationLoadsFirstThenTheField) {
     ASSERT_NE(manager->LocationObject(), nullptr);
     EXPECT_EQ(manager->LocationObject()->name(), "Location_3");
     EXPECT_TRUE(manager->IsFieldViewCurrent());
-    EXPECT_TRUE(game::GameScreenManager::Instance()->IsLevelStarted());
+    EXPECT_TRUE(game::GameScreenManager::Instance()->LevelStart());
     EXPECT_EQ(gameEnabled, 1);
     rt->Frames(10);
     EXPECT_EQ(calls, 1);

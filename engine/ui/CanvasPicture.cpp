@@ -1,0 +1,73 @@
+#include "engine/ui/CanvasPicture.h"
+
+#include <memory>
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SoftwareDevice.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxSide = 8192;
+
+bool UsableScreen(const ScreenState& screen) {
+    return screen.width > 0 && screen.height > 0 && screen.width <= kMaxSide && screen.height <= kMaxSide;
+}
+
+}  // namespace
+
+TexturePtr CanvasPicture::MakeScreenTexture(const std::string& name) {
+    int width = 0, height = 0;
+    if (Runtime::HasCurrent()) {
+        const auto& screen = Runtime::Current().Service<ScreenState>();
+        if (UsableScreen(screen)) {
+            width = screen.width;
+            height = screen.height;
+        }
+    }
+    return std::make_shared<Texture>(std::make_shared<Bitmap>(width, height), name);
+}
+
+bool CanvasPicture::Draw(Texture& texture, const Filter& filter, const Color* clear) {
+    if (!Runtime::HasCurrent()) {
+        Log::Error("CanvasPicture -> Draw -> no runtime");
+        return false;
+    }
+    Runtime& runtime = Runtime::Current();
+    const ScreenState& screen = runtime.Service<ScreenState>();
+    if (!UsableScreen(screen)) {
+        Log::Error("CanvasPicture -> Draw -> unusable screen {0} x {1}", screen.width, screen.height);
+        return false;
+    }
+    auto& registry = CanvasUpdateRegistry::Instance();
+    registry.PerformLayout();  // rectangles as the next frame would show them
+    DrawList list;
+    registry.BuildDrawList(list, screen, filter);
+
+    SoftwareDevice device;
+    device.Begin(screen.width, screen.height, clear ? *clear : Color{0, 0, 0, 0});
+    const std::shared_ptr<const Bitmap>& old = texture.image();
+    if (!clear && old && !old->empty())
+        device.DrawImage(old, PixelRect{0, 0, old->width(), old->height()},
+                         Rect(0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)),
+                         Color{1, 1, 1, 1}, 0, Vector2{0, 0});
+    runtime.Service<Renderer>().Draw(list, device);
+    device.End();
+    texture = Texture(std::make_shared<Bitmap>(std::move(device.Target())), texture.name());
+    return true;
+}
+
+bool CanvasPicture::DrawCamera(Texture& texture, const Camera* camera, const Color* clear) {
+    if (!camera) {
+        Log::Warning("CanvasPicture -> DrawCamera -> no camera");
+        return false;
+    }
+    return Draw(texture, [camera](const Canvas* c) { return c->EffectiveCamera() == camera; }, clear);
+}
+
+}  // namespace engine
