@@ -380,7 +380,8 @@ void FieldScreen::BuildLayout() {
     // The anchors' world positions are read at once by the views.
     engine::CanvasUpdateRegistry::Instance().PerformLayout();
 
-    // BIND_FIELD_INTERFACE (after the view switch lands)
+    // The view switch turns this canvas off while the location is shown; the map button is its.
+    if (auto* screens = GameScreenManager::Instance()) screens->BindFieldInterface(canvas, toLocation);
 
     // The shell goes on last, over the finished layout.
     auto* shellGo = engine::GameObject::Create("UIGameManager", host);

@@ -109,7 +109,12 @@ void UIGameManager::CheckNextLocation() {
 }
 
 void UIGameManager::OnNextLocationButtonClicked() {
-    engine::Log::Warning("UIGameManager -> OnNextLocationButtonClicked -> no location view yet, the field stays");
+    auto* screens = GameScreenManager::Instance();
+    if (!screens) {
+        engine::Log::Warning("UIGameManager -> OnNextLocationButtonClicked -> no GameScreenManager");
+        return;
+    }
+    screens->SwitchToLocationScreen(true, false, true, nullptr, EUpgradeItem::None);
 }
 
 void UIGameManager::OnShopButtonClicked() {
