@@ -6,6 +6,10 @@
 #include "game/field/RewardQueueDataController.h"
 #include "game/rewards/GameEventsConfig.h"
 #include "game/rewards/GameEventsStorageSaveModel.h"
+#include "game/rewards/UIGameEventRewardButton.h"
+#include "game/rewards/UIGameEventRewardsScreen.h"
+#include "game/screens/MenuUIManager.h"
+#include "engine/core/GameObject.h"
 #include "tests/game/field/GameDataFixture.h"
 
 using namespace gamedata_test;
@@ -219,3 +223,43 @@ TEST_F(GameDataEventsTest, SideQuestsOfAnEventFillTheBagAndCountForTheEvent) {
 }
 
 }  // namespace
+
+// The field screen's event button when the event runs out on its field.
+TEST_F(GameDataEventsTest, TheFieldEventButtonLeadsOutOfAnEndedEventOnce) {
+    struct Case {
+        bool withRewards;
+        int popups;      // rewards popup asked for (without close buttons)
+        bool starting;   // the default game is started at once
+    };
+    for (const Case c : {Case{false, 0, true}, Case{true, 1, false}}) {
+        SCOPED_TRACE(c.withRewards);
+        At(Local(9, 0));
+        rt->logs().Clear();
+        events->ActivateGameEvent(EGameMode::VoraZadever);
+        events->ResetRewards();
+        if (c.withRewards) events->AddRewardsFromEvent({"wood01"});
+        auto* go = engine::GameObject::Create("EventButton");
+        auto* button = go->AddComponent<game::UIGameEventRewardButton>();
+        button->SetGameEventData(event);
+        int popups = 0;
+        game::UIGameEventRewardsScreen::OnShowRequested().Add(this, [&](bool canClose, bool, bool) {
+            EXPECT_FALSE(canClose);
+            ++popups;
+        });
+        rt->Frames(2);
+        EXPECT_EQ(popups, 0) << "still running";
+        EXPECT_FALSE(button->Opened());
+
+        At(Local(19, 1));  // past the 10 hours
+        rt->Frames(3);
+        EXPECT_EQ(popups, c.popups);
+        EXPECT_TRUE(button->Opened());
+        EXPECT_EQ(button->GetGameEventData(), nullptr);
+        EXPECT_TRUE(event->SentFinished) << "the end is reported";
+        EXPECT_EQ(rt->logs().Contains("MenuUIManager -> start game"), c.starting);
+        if (!c.withRewards) EXPECT_FALSE(event->WaitToClaimRewards);
+        game::UIGameEventRewardsScreen::OnShowRequested().Remove(this);
+        engine::GameObject::DestroyImmediate(go);
+        rt->Frames(120);  // any start runs out
+    }
+}
