@@ -42,10 +42,12 @@
 #include "game/screens/CameraItem.h"
 #include "game/screens/CamerasController.h"
 #include "game/screens/GameScreenManager.h"
+#include "game/screens/LocalizationParamsManager.h"
 #include "game/screens/ScreenBuild.h"
 #include "game/screens/UIAllQuestButton.h"
 #include "game/screens/UIGameManager.h"
 #include "game/screens/UISwipeToLocationButton.h"
+#include "game/screens/UITimer2Parts.h"
 #include "game/screens/UITutorFinger.h"
 
 namespace game {
@@ -82,7 +84,7 @@ constexpr float kInfoPlaceHeight = 330;
 constexpr float kSideColumnX = 86;
 constexpr float kSideButtonSize = 140;
 constexpr float kSideFirstY = kBoardTop + 90;
-constexpr float kSideStep = 190;
+constexpr float kSideStep = 240;
 // The next-location panel covers the quest strip.
 constexpr engine::Vector2 kNextLocationSize{700, 230};
 // Tile colours: a checkerboard of two tints.
@@ -282,7 +284,10 @@ void FieldScreen::BuildLayout() {
 
     // The side columns beside the board.
     const auto sideY = [](int slot) { return -kSideFirstY - slot * kSideStep; };
-    auto* swipe = SideButton("SwipeToLocationButton", root, {0, 1}, {kSideColumnX, sideY(0)}, "map", "Map");
+    // In an event game the same button leads back to the default game.
+    const bool eventGame = GameDataController::GameMode() != EGameMode::Default;
+    auto* swipe = SideButton("SwipeToLocationButton", root, {0, 1}, {kSideColumnX, sideY(0)}, "map",
+                             eventGame ? "Back" : "Map");
     auto* rewardPlace = Box("RewardQueuePlace", root, {0, 1}, {0, 1}, {kSideColumnX, sideY(1)},
                             {kSideButtonSize, kSideButtonSize});
     auto* quests = SideButton("AllQuestButton", root, {1, 1}, {-kSideColumnX, sideY(0)}, "quest", "Quests");
@@ -366,9 +371,18 @@ void FieldScreen::BuildLayout() {
     swipe->gameObject()->SetActive(true);
     _swipeButton = engine::Ref<UISwipeToLocationButton>(toLocation);
 
+    // The event button counts down to the event's end under its caption.
     event->gameObject()->SetActive(false);
+    auto* timerBox = ScreenBuild::Box("Timer", event->gameObject(), {0.5f, 0}, {0, -58}, {220, 40});
+    auto* timerText = ScreenBuild::Label(timerBox->gameObject(), "", 28, {0.6f, 0.15f, 0.1f, 1});
+    auto* timerLocalize = timerBox->gameObject()->AddComponent<LocalizationParamsManager>();
+    timerLocalize->target = engine::Ref<engine::Text>(timerText);
+    auto* timer = timerBox->gameObject()->AddComponent<UITimer2Parts>();
+    timer->_timerLocalize = engine::Ref<LocalizationParamsManager>(timerLocalize);
+    timer->_timerText = engine::Ref<LocalizationParamsManager>(timerLocalize);
     auto* eventButton = event->gameObject()->AddComponent<UIGameEventRewardButton>();
     eventButton->_button = engine::Ref<engine::Button>(event);
+    eventButton->_timer2Parts = engine::Ref<UITimer2Parts>(timer);
     _eventButton = engine::Ref<UIGameEventRewardButton>(eventButton);
     _shopButton = engine::Ref<engine::Button>(shop);
     _nextLocationPanel = engine::Ref<engine::GameObject>(nextPanel->gameObject());

@@ -13,6 +13,7 @@
 #include "game/locations/LocationUpgradesItems.h"
 #include "game/locations/NarrativeController.h"
 #include "game/online/AnalyticsController.h"
+#include "game/rewards/GameEventsConfig.h"
 #include "game/rewards/TutorialController.h"
 #include "game/rewards/TutorialData.h"
 #include "game/rewards/UIGameEventRewardButton.h"
@@ -109,6 +110,7 @@ TEST_F(UIGameManagerTest, TheModeDecidesWhichButtonsShow) {
         SCOPED_TRACE(testing::Message() << engine::EnumToString(c.mode) << " backpack step " << c.backpackDone);
         if (c.backpackDone) game::TutorialData::FinishTutorialStep(game::ETutorialStep::S11_backpack);
         if (!screen) Open();
+        if (c.eventButton) game::GameEventsConfig::Instance()->ActivateGameEvent(c.mode);
         auto* scene = rt->runtime().Scenes().GetActiveScene();
         screen = game::FieldScreen::OpenNow(c.mode, *scene);
         ASSERT_NE(screen, nullptr);
@@ -116,6 +118,11 @@ TEST_F(UIGameManagerTest, TheModeDecidesWhichButtonsShow) {
         EXPECT_EQ(screen->BackPackButton()->gameObject()->activeInHierarchy(), c.backpack);
         EXPECT_EQ(screen->AllQuestButton()->gameObject()->activeSelf(), c.allQuests);
         EXPECT_EQ(screen->EventRewardButton()->gameObject()->activeSelf(), c.eventButton);
+        if (!c.eventButton) continue;
+        // The mode's event, counting down under the button.
+        auto* events = game::GameEventsConfig::Instance();
+        ASSERT_NE(events, nullptr);
+        EXPECT_EQ(screen->EventRewardButton()->GetGameEventData(), events->GetEventDataNameByMode(c.mode));
     }
 }
 
