@@ -186,8 +186,10 @@ void UIGameManager::OnStarted() {
     }
     // 1. The view shows the rules' field; the hint watches it.
     view->Initialize(_fieldController.get());
-    view->SetPassiveHintController(_passiveHintController.get());
-    _passiveHintController->Initialize(_gameFieldController, view);
+    if (_passiveHintController) {
+        view->SetPassiveHintController(_passiveHintController.get());
+        _passiveHintController->Initialize(_gameFieldController, view);
+    }
 
     // 2. Collected objects fly to the top bar.
     FieldController::OnObtainObject().Add(this, [this](FieldObjectCell* cell) { OnObtainObject(cell); });
@@ -201,7 +203,6 @@ void UIGameManager::OnStarted() {
     }
     // 5. The tutorial hears the field only while it runs.
     if (TutorialController::Active()) {
-        _subscribedTutorial = true;
         auto* store = _gameFieldController;
         store->OnObjectReloadFinish.Add(this, [](FieldObjectCell* c) { Tutorial()->OnObjectReloadFinish(c); });
         store->OnObjectActivate.Add(this, [](FieldObjectCell* c) { Tutorial()->OnObjectActivate(c); });
@@ -305,7 +306,15 @@ void UIGameManager::OnApplicationQuit() { Close(); }
 
 void UIGameManager::OnDisabled() {
     ScreenSingleton::OnDisabled();
-    if (_passiveHintController) _passiveHintController->Destroy();
+    DestroyHint();
+}
+
+// Once: the hint stores its count and lets go; the view forgets it first.
+void UIGameManager::DestroyHint() {
+    if (!_passiveHintController) return;
+    if (auto* view = _uiFieldController.get()) view->SetPassiveHintController(nullptr);
+    _passiveHintController->Destroy();
+    _passiveHintController.reset();
 }
 
 void UIGameManager::OnDestroyed() {
@@ -340,7 +349,6 @@ void UIGameManager::Unsubscribe() {
     }
     _subscribedWallet = nullptr;
     UILevelScreen::OnLevelIncreased().Remove(this);
-    _subscribedTutorial = false;
 }
 
 void UIGameManager::Close() {
@@ -349,13 +357,9 @@ void UIGameManager::Close() {
     // A field opened before this one is gone takes the slot.
     ScreenSingletonSlot<UIGameManager>::Clear(this);
     AppEventsController::LogAction(EAppEvent::GamePlayDisable);
-    // The view lets go of the rules and the hint before they go.
-    if (auto* view = _uiFieldController.get()) {
-        view->SetPassiveHintController(nullptr);
-        if (_started) view->Detach();
-    }
-    if (_passiveHintController) _passiveHintController->Destroy();
-    _passiveHintController.reset();
+    // The view lets go of the hint and the rules before they go.
+    DestroyHint();
+    if (auto* view = _uiFieldController.get(); view && _started) view->Detach();
     Unsubscribe();
     if (_fieldController) _fieldController->Reset();
     SaveGameData();

@@ -111,6 +111,7 @@ private:
     void OnSelectObject(UIObjectCell* cell);
     void OnObtainObject(FieldObjectCell* cell);
     void Unsubscribe();
+    void DestroyHint();
     // Ends the visit once: the view lets go, the rules stop, the state is saved.
     void Close();
 
@@ -123,7 +124,6 @@ private:
     // What the first activation subscribed to, so destruction removes exactly that.
     GameDataController* _subscribedRoot = nullptr;
     PlayerDataController* _subscribedWallet = nullptr;
-    bool _subscribedTutorial = false;
     bool _started = false;
     bool _closed = false;
 };
