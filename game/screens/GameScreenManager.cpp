@@ -65,12 +65,10 @@ void GameScreenManager::Initialize() {
 }
 
 void GameScreenManager::ShowLocationLater() {
-    if (HasLocationView()) {
-        SwitchToLocationScreen(false, false, true, {}, EUpgradeItem::None);
-        return;
-    }
+    const bool moves = HasLocationView();
+    SwitchToLocationScreen(false, false, true, {}, EUpgradeItem::None);  // says so when it cannot
+    if (moves) return;
     // Without a location view a new player's game must still start: the field plays.
-    engine::Log::Warning("GameScreenManager -> SwitchToLocationScreen -> no location view yet, the field stays");
     _levelStart = true;
     AppEventsController::LogAction(EAppEvent::GameEnable);
 }
@@ -94,8 +92,7 @@ void GameScreenManager::TurnOnObjects(bool gameScreen) {
 void GameScreenManager::SwitchToLocationScreen(bool animated, bool canOpenUpgrades, bool async, Action callback,
                                                EUpgradeItem questItemOpen) {
     _lastQuestSlot = static_cast<int>(questItemOpen);
-    auto* locations = LocationScreenManager::Instance();
-    if (!locations || !locations->HasLocationView()) {
+    if (!HasLocationView()) {
         // Nothing to move to: the field keeps playing and no move is left running.
         if (questItemOpen == EUpgradeItem::None)
             engine::Log::Warning("GameScreenManager -> SwitchToLocationScreen -> no location view yet, the field stays");
@@ -109,7 +106,7 @@ void GameScreenManager::SwitchToLocationScreen(bool animated, bool canOpenUpgrad
     TutorialData::FinishTutorialStep(ETutorialStep::SwipeToLocation);
     _isSwitchingScreen = true;
     engine::Ref<GameScreenManager> self(this);
-    locations->SwitchToLocationScreen(
+    LocationScreenManager::Instance()->SwitchToLocationScreen(
         animated, canOpenUpgrades, async,
         [self] {
             if (auto* manager = self.get()) manager->TurnOnObjects(false);
