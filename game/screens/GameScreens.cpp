@@ -14,24 +14,20 @@ namespace {
 struct Registered {
     bool done = false;
 };
-
-void RegisterTemplates(engine::Runtime& runtime) {
-    UITopBarManager::RegisterTemplate(runtime);
-    UIQuestScreen::RegisterTemplate(runtime);
-    UIAllQuestsScreen::RegisterTemplate(runtime);
-}
 }  // namespace
 
 void GameScreens::Register() {
     auto& registered = engine::Runtime::Current().Singletons().Get<Registered>();
     if (registered.done) return;
     registered.done = true;
-    RegisterTemplates(engine::Runtime::Current());
     AddSceneContent(GameConstants::GameScene, [](engine::Scene& scene) { PlaceInScene(scene); });
 }
 
 void GameScreens::PlaceInScene(engine::Scene& scene) {
-    RegisterTemplates(engine::Runtime::Current());
+    auto& runtime = engine::Runtime::Current();
+    UITopBarManager::RegisterTemplate(runtime);
+    UIQuestScreen::RegisterTemplate(runtime);
+    UIAllQuestsScreen::RegisterTemplate(runtime);
     UITopBarManager::PlaceInScene(scene);
     UIQuestScreen::PlaceInScene(scene);
     UIAllQuestsScreen::PlaceInScene(scene);
