@@ -35,20 +35,19 @@ void UIGameEventRewardButton::Update() {
 
     auto* events = GameEventsConfig::Instance();
     if (events && event->ShouldSentFinished()) events->SendFinished();
-    if (!_opened) {
-        engine::Log::Info("UIGameEventRewardButton -> the event is over -> haveRewards = '{0}'",
-                          events && !events->Rewards().empty());
-        if (!events || events->Rewards().empty()) {
-            event->SetWaitClaimRewards(false);
-            _gameEventData = nullptr;
-            _opened = true;
-            MenuUIManager::StartGame(false);
-            return;
-        }
-        UIGameEventRewardsScreen::Show(false, true, false);
-    }
+    // Handled once a visit; the event is let go either way.
+    const bool first = !_opened;
     _gameEventData = nullptr;
     _opened = true;
+    if (!first) return;
+    const bool haveRewards = events && !events->Rewards().empty();
+    engine::Log::Info("UIGameEventRewardButton -> the event is over -> haveRewards = '{0}'", haveRewards);
+    if (haveRewards) {
+        UIGameEventRewardsScreen::Show(false, true, false);
+        return;
+    }
+    event->SetWaitClaimRewards(false);
+    MenuUIManager::StartGame(false);
 }
 
 }  // namespace game
