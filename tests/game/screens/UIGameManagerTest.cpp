@@ -147,7 +147,9 @@ TEST_F(UIGameManagerTest, AFullyRenovatedLocationShowsTheNextLocationPanelWithIt
         Shell().OnSwipeToGame();  // refreshes the panel
         engine::GameObject* panel = screen->NextLocationPanel();
         EXPECT_EQ(panel->activeSelf(), *c.picture != 0);
-        if (*c.picture) EXPECT_EQ(Shell()._nextLocImage->sprite, c.picture);
+        if (*c.picture) {
+            EXPECT_EQ(Shell()._nextLocImage->sprite, c.picture);
+        }
     }
 }
 
