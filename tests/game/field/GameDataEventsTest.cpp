@@ -257,7 +257,9 @@ TEST_F(GameDataEventsTest, TheFieldEventButtonLeadsOutOfAnEndedEventOnce) {
         EXPECT_EQ(button->GetGameEventData(), nullptr);
         EXPECT_TRUE(event->SentFinished) << "the end is reported";
         EXPECT_EQ(rt->logs().Contains("MenuUIManager -> start game"), c.starting);
-        if (!c.withRewards) EXPECT_FALSE(event->WaitToClaimRewards);
+        if (!c.withRewards) {
+            EXPECT_FALSE(event->WaitToClaimRewards);
+        }
         game::UIGameEventRewardsScreen::OnShowRequested().Remove(this);
         engine::GameObject::DestroyImmediate(go);
         rt->Frames(120);  // any start runs out
