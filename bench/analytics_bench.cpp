@@ -16,6 +16,7 @@
 #include "game/core/ApplicationController.h"
 #include "game/online/AnalyticsController.h"
 #include "game/online/AnalyticsManager.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "game/config/GameConfig.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "game/field/GameFieldSaveModel.h"
 #include "bench/AllocationCounter.h"
 #include "tests/game/field/FieldFixture.h"
+#include "BuildPaths.h"
 
 
 namespace {

@@ -30,6 +30,7 @@
 #include "game/screens/UITopBarManager.h"
 #include "bench/AllocationCounter.h"
 #include "tests/game/field/FieldFixture.h"
+#include "BuildPaths.h"
 
 
 namespace {

@@ -16,6 +16,7 @@
 #include "game/field/GameFieldDataController.h"
 #include "game/field/RewardQueueDataController.h"
 #include "tests/game/field/FieldFixture.h"
+#include "BuildPaths.h"
 
 namespace {
 

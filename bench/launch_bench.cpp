@@ -15,6 +15,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "BuildPaths.h"
 
 extern char** environ;
 

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "tests/game/field/QuestDataFixture.h"
+#include "BuildPaths.h"
 
 namespace {
 

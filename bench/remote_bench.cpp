@@ -13,6 +13,7 @@
 #include "game/config/RemoteConfigController.h"
 #include "game/config/RemoteConfigValues.h"
 #include "game/core/ApplicationController.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareDevice.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/script/ScriptRunner.h"
+#include "BuildPaths.h"
 
 namespace engine {
 namespace {

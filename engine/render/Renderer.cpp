@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/RuntimeImages.h"
 #include "engine/render/SoftwareDevice.h"
+#include "BuildPaths.h"
 
 namespace engine {
 namespace {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/TestRuntime.h"
+#include "BuildPaths.h"
 
 extern char** environ;
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include "BuildPaths.h"
 
 namespace testing_support {
 

@@ -8,6 +8,7 @@
 
 #include "Instruments.h"
 #include "Track.h"
+#include "BuildPaths.h"
 
 using namespace soundgen;
 

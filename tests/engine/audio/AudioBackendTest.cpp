@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "support/TestRuntime.h"
+#include "BuildPaths.h"
 
 using engine::AudioSystem;
 

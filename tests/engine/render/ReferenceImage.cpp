@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include "BuildPaths.h"
 
 namespace render_test {
 

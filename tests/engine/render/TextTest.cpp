@@ -6,6 +6,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/TextSegmenter.h"
 #include "support/TestRuntime.h"
+#include "BuildPaths.h"
 
 namespace {
 

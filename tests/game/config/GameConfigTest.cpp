@@ -6,6 +6,7 @@
 #include "game/core/PrefsManager.h"
 #include "game/rewards/GameEventsConfig.h"
 #include "support/TestRuntime.h"
+#include "BuildPaths.h"
 
 using game::EGameMode;
 using game::GameConfig;

@@ -7,6 +7,7 @@
 #include "game/config/GameConfig.h"
 #include "game/rewards/GameEventsConfig.h"
 #include "support/TestRuntime.h"
+#include "BuildPaths.h"
 
 using game::EGameMode;
 using game::GameConfig;

@@ -8,6 +8,7 @@
 #include "game/config/GameConfigRawModel.h"
 #include "game/config/GameConfigRawModelExtensions.h"
 #include "support/TestRuntime.h"
+#include "BuildPaths.h"
 
 using game::GameConfigRawModel;
 using game::GameConfigRawModelExtensions;

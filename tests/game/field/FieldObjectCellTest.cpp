@@ -6,6 +6,7 @@
 #include "game/core/GameStateController.h"
 #include "game/core/PrefsManager.h"
 #include "tests/game/field/FieldFixture.h"
+#include "BuildPaths.h"
 
 using namespace field_test;
 using game::FieldObjectCell;

@@ -12,6 +12,7 @@
 #include "game/field/GameFieldDataController.h"
 #include "tests/game/field/FieldFixture.h"
 #include "tests/game/online/AnalyticsTestRecorder.h"
+#include "BuildPaths.h"
 
 namespace gamedata_test {
 

@@ -7,6 +7,7 @@
 #include "game/core/PrefsManager.h"
 #include "game/field/GameFieldSaveModel.h"
 #include "tests/game/field/FieldFixture.h"
+#include "BuildPaths.h"
 
 using namespace field_test;
 using game::FieldObjectCell;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "support/TestRuntime.h"
+#include "BuildPaths.h"
 
 namespace {
 

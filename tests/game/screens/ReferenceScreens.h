@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/render/Bitmap.h"
+#include "BuildPaths.h"
 
 namespace screens_test {
 
