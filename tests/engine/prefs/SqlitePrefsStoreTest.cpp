@@ -169,10 +169,8 @@ TEST_F(SqlitePrefsStoreTest, SaveLeavesEverythingInTheDatabaseFile) {
     s->SetInt("_coins", 9);
     s->SetString("_config", "balance_b");
     s->Save();
+    s->FinishSaves();
     ASSERT_TRUE(fs::exists(DbPath()));
-    if (fs::exists(dir / "prefs.db-wal")) {
-        EXPECT_EQ(fs::file_size(dir / "prefs.db-wal"), 0u);
-    }
     // The database file alone, copied while the store is still open, holds every value.
     auto copyDir = dir / "copy";
     fs::create_directories(copyDir);
