@@ -49,22 +49,15 @@ TEST_F(CatchUpTest, TheWalletStillGetsTheTimeAwaySinceTheLastMinimize) {
 }
 
 // A first session killed before any pause stored no minimize time: the wallet then counts from
-// where the field's catch-up starts, so both regain the same span as after a paused session.
+// where the field's catch-up starts, and regains what it does after a minimize (above).
 TEST_F(CatchUpTest, AKilledFirstSessionRegainsEnergyAsAPausedOneDoes) {
-    for (const bool paused : {true, false}) {
-        SCOPED_TRACE(paused ? "paused" : "killed");
-        TearDown();
-        SetUp();
-        const auto now = rt->runtime().Clock().NowLocal();
-        if (paused) game::PrefsManager::SetDateTime(game::EPrefsKey::last_minimize_time, now.AddMinutes(-90), false, true);
-        game::PrefsManager::SetInt(game::EPrefsKey::energy, 50);
-        app->ReInitPlayerData();
-        Store().LastActiveDate = now.AddMinutes(-90);
-        rt->RunFor(10, 0.25f);  // the loading screen and the menu tick first
-        Rules();
-        // The running point, then one point per 2 minutes of the rest.
-        EXPECT_EQ(Wallet().EnergyCount(), 95);
-    }
+    const auto now = rt->runtime().Clock().NowLocal();
+    game::PrefsManager::SetInt(game::EPrefsKey::energy, 50);
+    app->ReInitPlayerData();
+    Store().LastActiveDate = now.AddMinutes(-60);
+    rt->RunFor(10, 0.25f);
+    Rules();
+    EXPECT_EQ(Wallet().EnergyCount(), 80);
 }
 
 TEST_F(CatchUpTest, AReturnFromPauseGivesBothThePause) {
