@@ -8,6 +8,7 @@
 #include "engine/ui/TapScriptCommand.h"
 #include "game/config/GameConfig.h"
 #include "game/core/GameScenes.h"
+#include "game/dev/DevOverlayScriptCommands.h"
 #include "game/field/FieldStateDump.h"
 #include "game/screens/FieldScriptCommands.h"
 #include "game/screens/PopupStateDump.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         engine::ScreenshotCommand::Register(commands);
         engine::TapScriptCommand::Register(commands);
         game::FieldScriptCommands::Register(commands);
+        game::DevOverlayScriptCommands::Register(commands);
     };
     setup.registerGame = [](engine::Runtime& runtime) {
         engine::InstallTextMeasurer(runtime);
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
         game::GameConfig::RegisterStateDump(runtime);
         game::FieldStateDump::Register(runtime);
         game::PopupStateDump::Register(runtime);
+        game::DevOverlayScriptCommands::RegisterStateDump(runtime);
 #if BRINDLEMOOR_DEV_TOOLS
         game::DevDemo::Register(runtime);
 #endif
