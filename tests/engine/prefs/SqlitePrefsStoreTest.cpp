@@ -192,11 +192,20 @@ TEST_F(SqlitePrefsStoreTest, DeleteKeyAndDeleteAllPersist) {
     EXPECT_EQ(s->GetString("c", "gone"), "gone");
 }
 
+// What Save() asks for (the writer's checkpoint) leaves every value in the database file itself; a
+// save asked inside a transaction waits for its commit.
 TEST_F(SqlitePrefsStoreTest, SaveLeavesEverythingInTheDatabaseFile) {
     auto s = Open();
     s->SetInt("_coins", 9);
     s->SetString("_config", "balance_b");
     s->Save();
+    s->FinishSaves();
+    {
+        engine::PrefsTransaction grant(*s);
+        s->SetInt("_gems", 5);
+        s->Save();
+        s->FinishSaves();  // nothing to wait for yet: the save comes after the commit
+    }
     s->FinishSaves();
     ASSERT_TRUE(fs::exists(DbPath()));
     // The database file alone, copied while the store is still open, holds every value.
@@ -207,6 +216,7 @@ TEST_F(SqlitePrefsStoreTest, SaveLeavesEverythingInTheDatabaseFile) {
     ASSERT_TRUE(IsSqlite(copy));
     EXPECT_EQ(copy->GetInt("_coins", 0), 9);
     EXPECT_EQ(copy->GetString("_config", ""), "balance_b");
+    EXPECT_EQ(copy->GetInt("_gems", 0), 5);
 }
 
 TEST_F(SqlitePrefsStoreTest, DatabaseIsReadableWithTheShell) {
