@@ -21,9 +21,6 @@
 #include "game/online/AnalyticsController.h"
 #include "game/rewards/RewardsController.h"
 #include "game/rewards/TutorialController.h"
-#include "game/shop/UIAddEnergyScreen.h"
-#include "game/shop/UIShopGemsScreen.h"
-#include "game/shop/UIShopScreen.h"
 
 namespace game {
 
@@ -221,7 +218,8 @@ void FieldController::TryActivateFieldObject(FieldObjectCell* cell) {
     const int energy = wallet ? wallet->EnergyCount() : 0;
     const bool manualGen = cell->IsGen() && !cell->IsBubble() && !cell->AutoGen();
 
-    if (manualGen && energy < price) UIAddEnergyScreen::Show(EShopReason::no_energy_on_object, true, false);
+    if (manualGen && energy < price)
+        OnResourceShort.Invoke(ResourceShortage{EInventoryItem::ENERGY, EShopReason::no_energy_on_object});
 
     if (energy >= price && TutorialController::CanUseGen() && manualGen && cell->Activate()) {
         _gameFieldDataController->IncEnergyUsed(price);
@@ -274,7 +272,7 @@ void FieldController::TrySetActiveObjectByGems(FieldObjectCell* cell) {
     PlayerDataController* wallet = Wallet();
     const int price = cell->GemPrice();
     if (!wallet || wallet->GemsCount() < price) {
-        UIShopScreen::Show(EInventoryItem::GEM, EShopReason::low_hard, EShopReason::activate_object, true, false);
+        OnResourceShort.Invoke(ResourceShortage{EInventoryItem::GEM, EShopReason::low_hard, EShopReason::activate_object});
         return;
     }
     if (!wallet->ChangeGemsCount(-price, true, true, ERewardsReason::OBJECT_UNLOCK, cell->Id)) return;
@@ -324,7 +322,8 @@ void FieldController::TrySpeedUpByGems(FieldObjectCell* cell) {
     PlayerDataController* wallet = Wallet();
     const int price = cell->SpeedUpPrice();
     if (!wallet || wallet->GemsCount() < price) {
-        UIShopGemsScreen::Show(cell, EShopReason::no_energy_on_object, true, false);
+        OnResourceShort.Invoke(
+            ResourceShortage{EInventoryItem::GEM, EShopReason::no_energy_on_object, EShopReason::none, cell});
         return;
     }
     if (!wallet->ChangeGemsCount(-price, true, true, ERewardsReason::OBJECT_SPEED_UP, cell->Id)) return;
@@ -344,7 +343,7 @@ void FieldController::TryRemoveBubbleWithGems(FieldObjectCell* cell) {
     PlayerDataController* wallet = Wallet();
     const int price = cell->GemPrice();
     if (!wallet || wallet->GemsCount() < price) {
-        UIShopScreen::Show(EInventoryItem::GEM, EShopReason::low_hard, EShopReason::remove_bubble, true, false);
+        OnResourceShort.Invoke(ResourceShortage{EInventoryItem::GEM, EShopReason::low_hard, EShopReason::remove_bubble});
         return;
     }
     if (!wallet->ChangeGemsCount(-price, true, true, ERewardsReason::OBJECT_REMOVE_BUBBLE, cell->Id)) return;
