@@ -5,6 +5,8 @@ PRESET_RUN ?= release
 PRESET_TEST ?= dev
 JOBS ?= $(shell nproc)
 ARGS ?=
+# The sanitizer's leak reports of the display and bus libraries are not the game's.
+export LSAN_OPTIONS ?= suppressions=$(CURDIR)/tools/lsan.supp
 
 .PHONY: run test deps build-run build-test bench clean
 
