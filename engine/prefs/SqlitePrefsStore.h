@@ -39,6 +39,7 @@ public:
     void Save() override;
     std::vector<std::string> Keys() override;
     std::optional<PrefKind> KindOf(std::string_view key) override;
+    std::optional<PrefsRawValue> GetRaw(std::string_view key) override;
 
     const std::string& Path() const { return _path; }
 
