@@ -42,7 +42,8 @@ ShopItemsSaveModel::ItemList ItemsFromJson(const nlohmann::json& j, const char* 
     auto it = j.find(key);
     if (it == j.end() || it->is_null()) return dflt;
     if (!it->is_array()) {
-        engine::Log::Error("ShopItemsSaveModel -> FromJson -> '{0}' is not a list: '{1}'", key, it->dump());
+        engine::Log::Error("ShopItemsSaveModel -> FromJson -> '{0}' is not a list: '{1}'",
+                           key, engine::Log::Excerpt(it->dump()));
         return dflt;
     }
     auto list = std::make_shared<std::vector<ShopItemData>>();
@@ -57,7 +58,8 @@ ShopItemsSaveModel::IdList IdsFromJson(const nlohmann::json& j, const char* key)
     auto it = j.find(key);
     if (it == j.end() || it->is_null()) return nullptr;
     if (!it->is_array()) {
-        engine::Log::Error("ShopItemsSaveModel -> FromJson -> '{0}' is not a list: '{1}'", key, it->dump());
+        engine::Log::Error("ShopItemsSaveModel -> FromJson -> '{0}' is not a list: '{1}'",
+                           key, engine::Log::Excerpt(it->dump()));
         return nullptr;
     }
     auto list = std::make_shared<std::vector<int32_t>>();
@@ -65,7 +67,8 @@ ShopItemsSaveModel::IdList IdsFromJson(const nlohmann::json& j, const char* key)
         if (e.is_number_integer() && e.get<int64_t>() >= INT32_MIN && e.get<int64_t>() <= INT32_MAX)
             list->push_back(static_cast<int32_t>(e.get<int64_t>()));
         else
-            engine::Log::Error("ShopItemsSaveModel -> FromJson -> '{0}' entry dropped: '{1}'", key, e.dump());
+            engine::Log::Error("ShopItemsSaveModel -> FromJson -> '{0}' entry dropped: '{1}'",
+                               key, engine::Log::Excerpt(e.dump()));
     }
     return list;
 }
@@ -78,7 +81,8 @@ void DateFromJson(const nlohmann::json& j, const char* key, engine::DateTime& ou
     if (d)
         out = *d;
     else
-        engine::Log::Error("ShopItemsSaveModel -> FromJson -> bad date '{0}': '{1}', read as never", key, it->dump());
+        engine::Log::Error("ShopItemsSaveModel -> FromJson -> bad date '{0}': '{1}', read as never",
+                           key, engine::Log::Excerpt(it->dump()));
 }
 
 }  // namespace
@@ -121,7 +125,8 @@ ShopItemsSaveModel ShopItemsSaveModel::FromJson(const nlohmann::json& j) {
         if (it->is_boolean())
             m._starterPackBought = it->get<bool>();
         else
-            engine::Log::Error("ShopItemsSaveModel -> FromJson -> bad 'spb': '{0}', read as false", it->dump());
+            engine::Log::Error("ShopItemsSaveModel -> FromJson -> bad 'spb': '{0}', read as false",
+                               engine::Log::Excerpt(it->dump()));
     }
     return m;
 }
