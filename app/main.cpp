@@ -3,13 +3,10 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/ScreenshotCommand.h"
-#include "engine/script/ScriptCommands.h"
-#include "engine/ui/TapScriptCommand.h"
 #include "game/config/GameConfig.h"
 #include "game/core/GameScenes.h"
 #include "game/field/FieldStateDump.h"
-#include "game/screens/FieldScreen.h"
+#include "game/screens/GameScriptCommands.h"
 #include "platform/device/LinkOpener.h"
 #if BRINDLEMOOR_DEV_TOOLS
 #include "game/dev/DevDemo.h"
@@ -20,15 +17,13 @@ int main(int argc, char** argv) {
     setup.registerGame = [](engine::Runtime& runtime) {
         engine::InstallTextMeasurer(runtime);
         engine::InstallSpriteSizes(runtime);
-        engine::ScreenshotCommand::Register(engine::ScriptCommands::Of(runtime));
-        engine::TapScriptCommand::Register(engine::ScriptCommands::Of(runtime));
+        game::RegisterGameScriptCommands(runtime);
         engine::AudioSystem::Instance().Start();
         // Links go to the desktop only from a windowed game; headless runs keep recording them.
         if (!runtime.Options().headless) platform::LinkOpener::Install(std::make_unique<platform::DesktopLinkOpener>());
         game::RegisterGameScenes(runtime.Scenes());
         game::GameConfig::RegisterStateDump(runtime);
         game::FieldStateDump::Register(runtime);
-        game::FieldScreen::RegisterScriptCommands(runtime);
 #if BRINDLEMOOR_DEV_TOOLS
         game::DevDemo::Register(runtime);
 #endif

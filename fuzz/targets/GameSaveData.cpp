@@ -1,0 +1,96 @@
+// The game-state document of each mode, as the prefs hold it under "_game_save_data<Mode>": the
+// mode is built from it as a start does, then checked. Whatever the text, the field's slots agree
+// with their objects, no object sits in two places, and the document the game then writes reads
+// back without repair into the same document.
+#include <nlohmann/json.hpp>
+
+#include <set>
+#include <string>
+
+#include "engine/core/EnumNames.h"
+#include "fuzz/FuzzTarget.h"
+#include "fuzz/FuzzWorld.h"
+#include "fuzz/ShippedConfig.h"
+#include "game/core/PrefsManager.h"
+#include "game/field/BackpackDataController.h"
+#include "game/field/FieldObjectCell.h"
+#include "game/field/GameDataController.h"
+#include "game/field/GameFieldDataController.h"
+
+namespace {
+
+using game::EGameMode;
+using game::GameDataController;
+
+void UseShippedConfig() {
+    GameDataController::SetConfigProvider([](EGameMode m) { return fuzz::ShippedConfig::Bundle(m); });
+}
+
+bool AnyBackup(EGameMode mode) {
+    return game::PrefsManager::HasKey(game::EPrefsKey::game_save_data, engine::EnumToString(mode) + "_backups");
+}
+
+void CheckConsistent(const GameDataController& root) {
+    const auto& store = *root.InstanceGameFieldDataController();
+    std::set<const game::FieldObjectCell*> seen;
+    const auto& cells = store.ObjectCells();
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (!cells[i]) continue;
+        const auto [c, r] = cells[i]->Position();
+        fuzz::Require(game::GameFieldDataController::IndexByColRow(c, r) == static_cast<int>(i),
+                      "a field object knows another slot than the one it is in");
+        fuzz::Require(seen.insert(cells[i].get()).second, "one object in two field slots");
+    }
+    for (const auto& o : root.InstanceBackpackDataController()->Objects())
+        fuzz::Require(o && seen.insert(o.get()).second, "a backpack object is empty or also elsewhere");
+}
+
+// The document the game writes for the current mode.
+std::string Written() { return GameDataController::GetCurrentStateSaveString(GameDataController::Instance()); }
+
+void Load(EGameMode mode, std::string_view bytes) {
+    fuzz::ShippedConfig::Bundle(mode);
+    std::string written;
+    {
+        fuzz::FuzzWorld world;
+        UseShippedConfig();
+        game::PrefsManager::SetString(game::EPrefsKey::game_save_data, engine::EnumToString(mode), std::string(bytes));
+        GameDataController::InitGameDataWithGameMode(mode);
+        fuzz::Require(GameDataController::HasInstance(), "no game state after loading");
+        CheckConsistent(*GameDataController::Instance());
+        written = Written();
+        fuzz::Require(!written.empty(), "the loaded state writes no document");
+    }
+    fuzz::FuzzWorld world;
+    UseShippedConfig();
+    game::PrefsManager::SetString(game::EPrefsKey::game_save_data, engine::EnumToString(mode), written);
+    GameDataController::InitGameDataWithGameMode(mode);
+    CheckConsistent(*GameDataController::Instance());
+    fuzz::Require(!AnyBackup(mode), "a document the game wrote needed repair when read back");
+    fuzz::Require(Written() == written, "a document the game wrote reads back into another one");
+}
+
+// The list of a mode's kept documents ("_game_save_data<Mode>_backups"), read when an unreadable
+// document is put aside: afterwards it lists at most the newest few keys, the newest stored.
+void Backups(std::string_view bytes) {
+    fuzz::FuzzWorld world;
+    UseShippedConfig();
+    const std::string mode = engine::EnumToString(EGameMode::Default);
+    game::PrefsManager::SetString(game::EPrefsKey::game_save_data, mode + "_backups", std::string(bytes));
+    game::PrefsManager::SetString(game::EPrefsKey::game_save_data, mode, "{unreadable");
+    GameDataController::InitGameDataWithGameMode(EGameMode::Default);
+    const auto list = nlohmann::json::parse(
+        game::PrefsManager::GetString(game::EPrefsKey::game_save_data, mode + "_backups", std::string()), nullptr, false);
+    fuzz::Require(list.is_array() && !list.empty() && list.size() <= GameDataController::MaxBackups,
+                  "the backups list is no list of the newest few");
+    for (const auto& key : list) fuzz::Require(key.is_string(), "the backups list holds something else than keys");
+    fuzz::Require(game::PrefsManager::HasKey(list.back().get<std::string>()), "the newest backup is not stored");
+}
+
+const fuzz::FuzzTarget kDefault("game_save_dataDefault", [](std::string_view b) { Load(EGameMode::Default, b); },
+                                {"tests/data/field"});
+const fuzz::FuzzTarget kEvent("game_save_dataVoraZadever", [](std::string_view b) { Load(EGameMode::VoraZadever, b); },
+                              {"tests/data/field"});
+const fuzz::FuzzTarget kBackups("game_save_dataDefault_backups", Backups);
+
+}  // namespace
