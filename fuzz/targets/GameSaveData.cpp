@@ -1,7 +1,8 @@
 // The game-state document of each mode, as the prefs hold it under "_game_save_data<Mode>": the
 // mode is built from it as a start does, then checked. Whatever the text, the field's slots agree
-// with their objects, no object sits in two places, and the document the game then writes reads
-// back without repair into the same document.
+// with their objects, no object sits in two places, the backpack holds no more than it can, a text
+// that gave no field is kept aside, and the document the game then writes reads back without
+// repair into the same document.
 #include <nlohmann/json.hpp>
 
 #include <set>
@@ -41,8 +42,22 @@ void CheckConsistent(const GameDataController& root) {
                       "a field object knows another slot than the one it is in");
         fuzz::Require(seen.insert(cells[i].get()).second, "one object in two field slots");
     }
-    for (const auto& o : root.InstanceBackpackDataController()->Objects())
+    const auto& backpack = *root.InstanceBackpackDataController();
+    for (const auto& o : backpack.Objects())
         fuzz::Require(o && seen.insert(o.get()).second, "a backpack object is empty or also elsewhere");
+    fuzz::Require(static_cast<int>(backpack.Objects().size()) <= backpack.BackpackCapacity,
+                  "the backpack holds more than its capacity");
+}
+
+// A text with a field and its object list; anything else that is not empty means no progress, and
+// the player's text must then be kept aside before the next save writes over it.
+bool HasFieldObjects(std::string_view text) {
+    const auto doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object()) return false;
+    const auto f = doc.find("f");
+    if (f == doc.end() || !f->is_object()) return false;
+    const auto cls = f->find("cls");
+    return cls != f->end() && cls->is_array();
 }
 
 // The document the game writes for the current mode.
@@ -58,6 +73,8 @@ void Load(EGameMode mode, std::string_view bytes) {
         GameDataController::InitGameDataWithGameMode(mode);
         fuzz::Require(GameDataController::HasInstance(), "no game state after loading");
         CheckConsistent(*GameDataController::Instance());
+        if (!bytes.empty() && !HasFieldObjects(bytes))
+            fuzz::Require(AnyBackup(mode), "a document without a field was dropped with no backup");
         written = Written();
         fuzz::Require(!written.empty(), "the loaded state writes no document");
     }

@@ -1,6 +1,7 @@
 // The preferences as prefs.db holds them, rows of any kind and value (a player, a tool or an older
 // build may have written them), read as the game reads them: every key through every saver, then
-// the wallet and the minute clock over what was read. The wallet never shows a balance below zero.
+// the wallet, the minute clock and the default mode over what was read. The wallet never shows a
+// balance below zero, and a save that is no text is kept aside.
 //
 // Input: one row a line, "<kind><type><key>=<value>". kind: i, f, s (the store's 'int', 'float',
 // 'string') or any other letter (written as is); type: i (integer), f (real), t (text), b (bytes),
@@ -15,21 +16,27 @@
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/FuzzWorld.h"
+#include "fuzz/ShippedConfig.h"
 #include "game/config/GameConfig.h"
 #include "game/core/PlayerDataController.h"
 #include "game/core/PrefsManager.h"
 #include "game/core/TimeController.h"
+#include "game/field/GameDataController.h"
 
 namespace {
 
 using game::EPrefsKey;
 using game::PrefsManager;
 
-void WriteRows(const std::string& path, std::string_view bytes) {
+constexpr const char* kSaveKey = "_game_save_dataDefault";
+
+// Writes the rows; answers the SQLite type written under the default mode's save key (none: empty).
+std::string WriteRows(const std::string& path, std::string_view bytes) {
+    std::string saveType;
     sqlite3* db = nullptr;
     if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
         sqlite3_close(db);
-        return;
+        return saveType;
     }
     sqlite3_exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)", nullptr, nullptr, nullptr);
     sqlite3_stmt* insert = nullptr;
@@ -55,10 +62,12 @@ void WriteRows(const std::string& path, std::string_view bytes) {
             case 'n': sqlite3_bind_null(insert, 3); break;
             default: sqlite3_bind_text(insert, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT); break;
         }
-        sqlite3_step(insert);
+        if (sqlite3_step(insert) == SQLITE_DONE && key == kSaveKey)
+            saveType = value.empty() && line[1] != 'i' && line[1] != 'f' ? std::string() : std::string(1, line[1]);
     }
     sqlite3_finalize(insert);
     sqlite3_close(db);
+    return saveType;
 }
 
 void ReadEveryKey() {
@@ -84,9 +93,11 @@ void ReadEveryKey() {
 }
 
 void Run(std::string_view bytes) {
+    fuzz::ShippedConfig::Bundle(game::EGameMode::Default);
     fuzz::FuzzWorld world;
+    game::GameDataController::SetConfigProvider([](game::EGameMode m) { return fuzz::ShippedConfig::Bundle(m); });
     const std::string path = (std::filesystem::path(world.DataDir()) / engine::SqlitePrefsStore::FileName).string();
-    WriteRows(path, bytes);
+    const std::string saveType = WriteRows(path, bytes);
     world.Runtime().SetPrefs(engine::SqlitePrefsStore::OpenOrFallback(world.DataDir()));
 
     ReadEveryKey();
@@ -102,6 +113,13 @@ void Run(std::string_view bytes) {
     wallet.ChangeEnergyCount(-1, true, false, game::ERewardsReason::DEFAULT);
     wallet.TimeTillFullRecovery();
     world.Frames(2);
+
+    // The default mode over what its save key holds: bytes, a number or a null that are no text
+    // are kept aside before the next save can write over them.
+    game::GameDataController::InitGameDataWithGameMode(game::EGameMode::Default);
+    if (saveType == "b" || saveType == "i" || saveType == "f")
+        fuzz::Require(PrefsManager::HasKey(EPrefsKey::game_save_data, "Default_backups"),
+                      "a save that is no text was dropped with no backup");
 }
 
 const fuzz::FuzzTarget kTarget("prefs_values", Run);
