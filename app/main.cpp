@@ -7,6 +7,7 @@
 #include "game/core/GameScenes.h"
 #include "game/field/FieldStateDump.h"
 #include "game/screens/GameScriptCommands.h"
+#include "game/screens/PopupStateDump.h"
 #include "platform/device/LinkOpener.h"
 #if BRINDLEMOOR_DEV_TOOLS
 #include "game/dev/DevDemo.h"
@@ -14,16 +15,17 @@
 
 int main(int argc, char** argv) {
     engine::AppSetup setup;
+    setup.registerScriptCommands = game::RegisterGameScriptCommands;
     setup.registerGame = [](engine::Runtime& runtime) {
         engine::InstallTextMeasurer(runtime);
         engine::InstallSpriteSizes(runtime);
-        game::RegisterGameScriptCommands(runtime);
         engine::AudioSystem::Instance().Start();
         // Links go to the desktop only from a windowed game; headless runs keep recording them.
         if (!runtime.Options().headless) platform::LinkOpener::Install(std::make_unique<platform::DesktopLinkOpener>());
         game::RegisterGameScenes(runtime.Scenes());
         game::GameConfig::RegisterStateDump(runtime);
         game::FieldStateDump::Register(runtime);
+        game::PopupStateDump::Register(runtime);
 #if BRINDLEMOOR_DEV_TOOLS
         game::DevDemo::Register(runtime);
 #endif

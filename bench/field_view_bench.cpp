@@ -20,6 +20,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/config/FieldSize.h"
 #include "game/field/FieldObjectCell.h"
 #include "game/field/GameDataController.h"
 #include "game/field/GameFieldDataController.h"
@@ -60,10 +61,11 @@ struct BusyScreen {
         store->LastActiveDate = rt->Clock().NowLocal();
         const char* kinds[] = {"wood01", "wood02", "toolbox01", "chest01", "booster01", "coins03", "feeder01"};
         const auto& objects = bundle->ObjectsConfig();
-        for (int i = 0; i < game::GameFieldDataController::Size; ++i) {
-            auto cell = std::make_shared<game::FieldObjectCell>(objects.GetObjectItemById(kinds[i % 7]),
-                                                                std::pair{i % 7, i / 7});
-            store->TryAddObjectOnField(cell, {i % 7, i / 7});
+        for (int i = 0; i < game::FieldSize::Slots; ++i) {
+            auto cell =
+                std::make_shared<game::FieldObjectCell>(objects.GetObjectItemById(kinds[i % 7]),
+                                                        std::pair{game::FieldSize::Column(i), game::FieldSize::Row(i)});
+            store->TryAddObjectOnField(cell, {game::FieldSize::Column(i), game::FieldSize::Row(i)});
             if (i % 9 == 4) cell->Active = false;
         }
         if (withPopup) game::GameScreens::PlaceInScene(rt->Scenes().DontDestroyScene());
@@ -95,7 +97,8 @@ void BM_FieldLayoutAndHitTest(benchmark::State& state) {
     const engine::Vector2 home = busy.screen->Board()->anchoredPosition();
     for (auto _ : state) {
         engine::Vector2 point;
-        busy.screen->CellScreenPoint(slot % 7, (slot / 7) % 9, point);
+        busy.screen->CellScreenPoint(game::FieldSize::Column(slot), game::FieldSize::Row(slot) % game::FieldSize::Rows,
+                                     point);
         ++slot;
         // The board moved (a safe-area change, a banner): everything is laid out again.
         busy.screen->Board()->set_anchoredPosition(home + engine::Vector2{(slot & 1) ? 0.5f : 0.f, 0});

@@ -12,7 +12,7 @@ namespace {
 
 void Run(std::string_view bytes) {
     fuzz::FuzzWorld world;
-    game::RegisterGameScriptCommands(world.Runtime());
+    game::RegisterGameScriptCommands(engine::ScriptCommands::Of(world.Runtime()));
     const auto& commands = engine::ScriptCommands::Of(world.Runtime());
     engine::ScriptError error;
     auto script = engine::ScriptRunner::Parse(bytes, "fuzz.txt", commands, error);

@@ -3,11 +3,11 @@
 // commands), in one place, so the executable and whatever else reads scripts know the same table.
 
 namespace engine {
-class Runtime;
+class ScriptCommands;
 }
 
 namespace game {
 
-void RegisterGameScriptCommands(engine::Runtime& runtime);
+void RegisterGameScriptCommands(engine::ScriptCommands& commands);
 
 }  // namespace game
