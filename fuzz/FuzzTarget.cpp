@@ -14,8 +14,8 @@ std::vector<const FuzzTarget*>& Registry() {
 
 }  // namespace
 
-FuzzTarget::FuzzTarget(std::string name, Entry entry, std::initializer_list<const char*> seeds)
-    : _name(std::move(name)), _entry(entry), _seeds(seeds.begin(), seeds.end()) {
+FuzzTarget::FuzzTarget(std::string name, Entry entry, std::vector<std::string> seeds)
+    : _name(std::move(name)), _entry(entry), _seeds(std::move(seeds)) {
     if (Find(_name)) {
         std::fprintf(stderr, "fuzz: two targets are named '%s'\n", _name.c_str());
         std::abort();

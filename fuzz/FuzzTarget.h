@@ -3,7 +3,6 @@
 // a play script) fed with the bytes it would read. Each target is a static FuzzTarget in its own
 // file under fuzz/targets/. The fuzz build runs it under libFuzzer; the tests replay its corpus
 // (fuzz/corpus/<name>/ and the seed files it names) through the same entry with the normal compiler.
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +16,7 @@ public:
 
     // `seeds`: files or folders below the source tree whose files start the corpus (shipped assets,
     // test data); the committed corpus folder fuzz/corpus/<name>/ always does.
-    FuzzTarget(std::string name, Entry entry, std::initializer_list<const char*> seeds = {});
+    FuzzTarget(std::string name, Entry entry, std::vector<std::string> seeds = {});
     FuzzTarget(const FuzzTarget&) = delete;
     FuzzTarget& operator=(const FuzzTarget&) = delete;
 

@@ -7,6 +7,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/EnumNames.h"
 #include "fuzz/FuzzTarget.h"
@@ -87,6 +88,19 @@ void Load(EGameMode mode, std::string_view bytes) {
     fuzz::Require(Written() == written, "a document the game wrote reads back into another one");
 }
 
+// The older single-mode document ("_game_save_data", no mode), read for the default mode: it
+// moves under the mode's key, or aside when unreadable, and the old key goes.
+void Legacy(std::string_view bytes) {
+    fuzz::FuzzWorld world;
+    UseShippedConfig();
+    game::PrefsManager::SetString(game::EPrefsKey::game_save_data, std::string(bytes));
+    GameDataController::InitGameDataWithGameMode(EGameMode::Default);
+    CheckConsistent(*GameDataController::Instance());
+    fuzz::Require(!game::PrefsManager::HasKey(game::EPrefsKey::game_save_data), "the older document's key stays");
+    if (!bytes.empty() && !HasFieldObjects(bytes))
+        fuzz::Require(AnyBackup(EGameMode::Default), "an older document without a field was dropped with no backup");
+}
+
 // The list of a mode's kept documents ("_game_save_data<Mode>_backups"), read when an unreadable
 // document is put aside: afterwards it lists at most the newest few keys, the newest stored.
 void Backups(std::string_view bytes) {
@@ -104,10 +118,16 @@ void Backups(std::string_view bytes) {
     fuzz::Require(game::PrefsManager::HasKey(list.back().get<std::string>()), "the newest backup is not stored");
 }
 
+// The golden documents of the tests (the other files there are parts of one).
+const std::vector<std::string> kGoldenDocuments{"tests/data/field/gamedata_fresh_default.json",
+                                                "tests/data/field/gamedata_in_play.json",
+                                                "tests/data/field/gamedata_event.json"};
+
 const fuzz::FuzzTarget kDefault("game_save_dataDefault", [](std::string_view b) { Load(EGameMode::Default, b); },
-                                {"tests/data/field"});
+                                kGoldenDocuments);
 const fuzz::FuzzTarget kEvent("game_save_dataVoraZadever", [](std::string_view b) { Load(EGameMode::VoraZadever, b); },
-                              {"tests/data/field"});
+                              kGoldenDocuments);
+const fuzz::FuzzTarget kLegacy("game_save_data", Legacy, kGoldenDocuments);
 const fuzz::FuzzTarget kBackups("game_save_dataDefault_backups", Backups);
 
 }  // namespace
