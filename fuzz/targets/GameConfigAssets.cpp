@@ -3,16 +3,15 @@
 // balance "Balances/default" (objects, quests, side quests, the initial field, levels). The
 // configuration is loaded as a start loads it, folded into each mode's bundle, a first start of
 // the default mode is built over it, and the validator checks the folder as the tool does.
-#include <set>
 #include <string>
 
 #include "engine/core/EnumNames.h"
+#include "fuzz/FieldChecks.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/FuzzWorld.h"
 #include "game/config/ConfigAssetsValidator.h"
 #include "game/config/GameConfig.h"
 #include "game/config/ObjectsConfig.h"
-#include "game/field/FieldObjectCell.h"
 #include "game/field/GameDataController.h"
 #include "game/field/GameFieldDataController.h"
 
@@ -33,15 +32,7 @@ void LoadAndPlay(fuzz::FuzzWorld& world) {
     game::GameDataController::InitGameDataWithGameMode(EGameMode::Default);
     const auto* store = game::GameDataController::GameFieldDataController();
     fuzz::Require(store != nullptr, "no field after a first start");
-    std::set<const game::FieldObjectCell*> seen;
-    const auto& cells = store->ObjectCells();
-    for (size_t i = 0; i < cells.size(); ++i) {
-        if (!cells[i]) continue;
-        const auto [c, r] = cells[i]->Position();
-        fuzz::Require(game::GameFieldDataController::IndexByColRow(c, r) == static_cast<int>(i),
-                      "an initial object knows another slot than the one it is in");
-        fuzz::Require(seen.insert(cells[i].get()).second, "one initial object in two slots");
-    }
+    fuzz::CheckFieldSlots(*store);
     game::GameDataController::GetCurrentStateSaveString(game::GameDataController::Instance());
     game::ConfigAssetsValidator::ValidateFolder(world.AssetsDir());
 }

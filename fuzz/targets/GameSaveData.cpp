@@ -5,17 +5,16 @@
 // repair into the same document.
 #include <nlohmann/json.hpp>
 
-#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/EnumNames.h"
+#include "fuzz/FieldChecks.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/FuzzWorld.h"
 #include "fuzz/ShippedConfig.h"
 #include "game/core/PrefsManager.h"
 #include "game/field/BackpackDataController.h"
-#include "game/field/FieldObjectCell.h"
 #include "game/field/GameDataController.h"
 #include "game/field/GameFieldDataController.h"
 
@@ -33,16 +32,7 @@ bool AnyBackup(EGameMode mode) {
 }
 
 void CheckConsistent(const GameDataController& root) {
-    const auto& store = *root.InstanceGameFieldDataController();
-    std::set<const game::FieldObjectCell*> seen;
-    const auto& cells = store.ObjectCells();
-    for (size_t i = 0; i < cells.size(); ++i) {
-        if (!cells[i]) continue;
-        const auto [c, r] = cells[i]->Position();
-        fuzz::Require(game::GameFieldDataController::IndexByColRow(c, r) == static_cast<int>(i),
-                      "a field object knows another slot than the one it is in");
-        fuzz::Require(seen.insert(cells[i].get()).second, "one object in two field slots");
-    }
+    auto seen = fuzz::CheckFieldSlots(*root.InstanceGameFieldDataController());
     const auto& backpack = *root.InstanceBackpackDataController();
     for (const auto& o : backpack.Objects())
         fuzz::Require(o && seen.insert(o.get()).second, "a backpack object is empty or also elsewhere");
