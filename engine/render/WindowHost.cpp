@@ -2,7 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -18,6 +20,10 @@ std::unique_ptr<WindowHost> WindowHost::Create(const HostOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The software renderer draws into the window's own pixels. Without this SDL would hand each
+    // finished frame to a second, OpenGL renderer to show it, which without a graphics card is a
+    // software rasteriser of its own: about twice the CPU of a frame and some 100 MB more memory.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error("WindowHost -> Create -> no display: {0}", SDL_GetError());
         return nullptr;
@@ -197,18 +203,14 @@ void WindowHost::Present(Runtime& runtime) {
 }
 
 void WindowHost::Pace(Runtime& runtime) {
+    using Clock = std::chrono::steady_clock;
     const int fps = runtime.targetFrameRate > 0 ? runtime.targetFrameRate : 60;
-    const uint64_t freq = SDL_GetPerformanceFrequency();
-    const uint64_t period = freq / static_cast<uint64_t>(fps);
-    uint64_t now = SDL_GetPerformanceCounter();
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(1'000'000'000 / fps));
+    const Clock::time_point now = Clock::now();
     // Far behind (a stall, a breakpoint): start the rhythm again instead of racing to catch up.
-    if (_nextFrame == 0 || now > _nextFrame + period) _nextFrame = now;
-    if (now < _nextFrame) {
-        const uint64_t ms = (_nextFrame - now) * 1000 / freq;
-        if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
-        while (SDL_GetPerformanceCounter() < _nextFrame) {
-        }
-    }
+    if (_nextFrame == Clock::time_point{} || now > _nextFrame + period) _nextFrame = now;
+    // A sleep, never a spin: the kernel wakes the thread within a few tens of microseconds.
+    if (now < _nextFrame) std::this_thread::sleep_until(_nextFrame);
     _nextFrame += period;
 }
 

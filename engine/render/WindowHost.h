@@ -2,6 +2,7 @@
 // The SDL window: a portrait window (540 x 960 unless asked otherwise), resizable. Pumps mouse, touch,
 // keys and window events into the runtime, shows the runtime's DrawList each frame through the shared
 // renderer and an SDL_Renderer, and holds the target frame rate.
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -49,7 +50,7 @@ private:
     std::map<int64_t, int> _fingers;
     bool _closed = false;
     bool _minimized = false;
-    uint64_t _nextFrame = 0;
+    std::chrono::steady_clock::time_point _nextFrame{};
 };
 
 }  // namespace engine
