@@ -9,7 +9,8 @@
 #include "game/config/GameConfig.h"
 #include "game/core/GameScenes.h"
 #include "game/field/FieldStateDump.h"
-#include "game/screens/FieldScreen.h"
+#include "game/screens/FieldScriptCommands.h"
+#include "game/screens/PopupStateDump.h"
 #include "platform/device/LinkOpener.h"
 #if BRINDLEMOOR_DEV_TOOLS
 #include "game/dev/DevDemo.h"
@@ -17,18 +18,21 @@
 
 int main(int argc, char** argv) {
     engine::AppSetup setup;
+    setup.registerScriptCommands = [](engine::ScriptCommands& commands) {
+        engine::ScreenshotCommand::Register(commands);
+        engine::TapScriptCommand::Register(commands);
+        game::FieldScriptCommands::Register(commands);
+    };
     setup.registerGame = [](engine::Runtime& runtime) {
         engine::InstallTextMeasurer(runtime);
         engine::InstallSpriteSizes(runtime);
-        engine::ScreenshotCommand::Register(engine::ScriptCommands::Of(runtime));
-        engine::TapScriptCommand::Register(engine::ScriptCommands::Of(runtime));
         engine::AudioSystem::Instance().Start();
         // Links go to the desktop only from a windowed game; headless runs keep recording them.
         if (!runtime.Options().headless) platform::LinkOpener::Install(std::make_unique<platform::DesktopLinkOpener>());
         game::RegisterGameScenes(runtime.Scenes());
         game::GameConfig::RegisterStateDump(runtime);
         game::FieldStateDump::Register(runtime);
-        game::FieldScreen::RegisterScriptCommands(runtime);
+        game::PopupStateDump::Register(runtime);
 #if BRINDLEMOOR_DEV_TOOLS
         game::DevDemo::Register(runtime);
 #endif

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/script/ScriptCommands.h"
 #include "engine/script/ScriptRunner.h"
 #include "BuildPaths.h"
 
@@ -50,7 +51,7 @@ int AppHost::Main(int argc, char** argv, AppSetup setup) {
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     AppOptionsParse parsed = AppOptionsParser::Parse(args);
     if (parsed.exitCode) {
-        if (*parsed.exitCode == kExitSuccess) printOut(parsed.message);
+        if (*parsed.exitCode == kExitSuccess) printOut(HelpText(setup));
         else printError(fmt::format("brindlemoor: {}\nTry 'brindlemoor --help'.", parsed.message));
         return *parsed.exitCode;
     }
@@ -66,6 +67,12 @@ int AppHost::Main(int argc, char** argv, AppSetup setup) {
         printError("brindlemoor: unknown error");
     }
     return kExitFailure;
+}
+
+std::string AppHost::HelpText(const AppSetup& setup) {
+    ScriptCommands commands;
+    if (setup.registerScriptCommands) setup.registerScriptCommands(commands);
+    return AppOptionsParser::HelpText(commands);
 }
 
 int AppHost::Run(const AppOptions& options, const AppSetup& setup) {
@@ -100,6 +107,7 @@ int AppHost::Run(const AppOptions& options, const AppSetup& setup) {
     ro.seed = options.seed ? *options.seed : std::random_device{}();
     Runtime runtime(ro);
     runtime.SetPrefs(SqlitePrefsStore::OpenOrFallback(dataDir));
+    if (setup.registerScriptCommands) setup.registerScriptCommands(ScriptCommands::Of(runtime));
     if (setup.registerGame) setup.registerGame(runtime);
 
     // The whole script is checked before anything plays.

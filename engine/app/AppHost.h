@@ -12,10 +12,14 @@
 namespace engine {
 
 class Runtime;
+class ScriptCommands;
 
 struct AppSetup {
-    // Registers the game on a fresh runtime: scenes, script commands, dump contributors.
+    // Registers the game on a fresh runtime: scenes, dump contributors.
     std::function<void(Runtime&)> registerGame;
+    // Adds the game's play-script commands to a command table: the runtime's, and the one --help
+    // lists.
+    std::function<void(ScriptCommands&)> registerScriptCommands;
     // Loaded (and activated) before the first frame.
     std::string startScene;
     // Opens the window; CreateWindowHost unless a test brings its own.
@@ -35,6 +39,8 @@ public:
     static int Main(int argc, char** argv, AppSetup setup);
     // Runs with parsed options; answers the exit code.
     static int Run(const AppOptions& options, const AppSetup& setup);
+    // The --help text: the options and every script command, the game's too.
+    static std::string HelpText(const AppSetup& setup);
 
     // SIGINT and SIGTERM end the run cleanly, as closing the window does.
     static void InstallSignalHandlers();

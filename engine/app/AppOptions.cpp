@@ -57,12 +57,12 @@ AppOptionsParse AppOptionsParser::Parse(const std::vector<std::string>& args) {
     }
     if (o.help) {
         result.exitCode = kExitSuccess;
-        result.message = HelpText();
+        result.message = HelpText(ScriptCommands());
     }
     return result;
 }
 
-std::string AppOptionsParser::HelpText() {
+std::string AppOptionsParser::HelpText(const ScriptCommands& commands) {
     std::string text =
         "Usage: brindlemoor [options]\n"
         "\n"
@@ -78,7 +78,7 @@ std::string AppOptionsParser::HelpText() {
         "  --help             this text\n"
         "\n"
         "Script commands (one a line, # starts a comment):\n";
-    for (auto& line : ScriptCommands().UsageLines()) text += "  " + line + "\n";
+    for (auto& line : commands.UsageLines()) text += "  " + line + "\n";
     text +=
         "\n"
         "Exit codes: 0 success, 1 a failed expectation or runtime error, 2 bad arguments.\n";

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class ScriptCommands;
+
 // 0 success, 1 a failed expectation or runtime error, 2 bad arguments.
 enum ExitCode : int { kExitSuccess = 0, kExitFailure = 1, kExitBadArguments = 2 };
 
@@ -25,14 +27,15 @@ struct AppOptionsParse {
     AppOptions options;
     // Set when the program ends here: kExitSuccess for --help, kExitBadArguments for a bad command line.
     std::optional<int> exitCode;
-    std::string message;  // the error, or the help text
+    std::string message;  // the error, or the help text with the engine's own script commands
 };
 
 class AppOptionsParser {
 public:
     // `args` without the program name.
     static AppOptionsParse Parse(const std::vector<std::string>& args);
-    static std::string HelpText();
+    // The options and the commands of `commands`.
+    static std::string HelpText(const ScriptCommands& commands);
 
     // Frame times outside this range make no sense for a game (0 would stop time).
     static constexpr float kMinDt = 0.0001f;

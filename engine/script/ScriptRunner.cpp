@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -92,6 +93,12 @@ std::optional<Script> ScriptRunner::Parse(std::string_view text, const std::stri
 }
 
 std::optional<Script> ScriptRunner::Load(const std::string& path, const ScriptCommands& commands, ScriptError& error) {
+    // A folder opens as a stream that reads nothing, which would pass for an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = ScriptError{path, 0, "cannot read the script: it is a folder"};
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = ScriptError{path, 0, fmt::format("cannot read the script: {}", std::strerror(errno))};

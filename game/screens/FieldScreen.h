@@ -4,10 +4,8 @@
 // strip, the side buttons, the next-location panel, the info panel, the backpack strip and the
 // reward-queue button, on a canvas of the interface camera; and the shell (UIGameManager) over
 // them, which owns the visit's rules object, the idle hint and the saves. "L4_Gameplay" builds it
-// for the current game mode. Scripts and tests tap and drag on it as a finger would.
-#include <functional>
+// for the current game mode. Scripts and tests tap and drag on it through FieldScriptCommands.
 #include <memory>
-#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -67,15 +65,10 @@ public:
     // The object of the selected view, or null.
     FieldObjectCell* SelectedObject() const;
 
+    // The root of the screen's canvas: a press that lands under it lands on the field screen.
+    engine::GameObject* CanvasRoot() const { return _canvasRoot.get(); }
     // The screen point (pixels, origin top-left, y down) of a slot's anchor; false without one.
     bool CellScreenPoint(int column, int row, engine::Vector2& point) const;
-
-    // Runs one frame; false when the run must stop.
-    using FrameStep = std::function<bool()>;
-    // A finger's tap on slot (column, row) through the input queue; `what` says what happened.
-    bool TapCell(int column, int row, const FrameStep& frame, std::string& what);
-    // A finger's drag from slot (c1, r1) to slot (c2, r2): press, moves over several frames, release.
-    bool Drag(int c1, int r1, int c2, int r2, const FrameStep& frame, std::string& what);
 
     // The shell's save (see UIGameManager::SaveGameData).
     void SaveGameData();
@@ -83,20 +76,9 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // Registers the script commands `tap-cell C R` and `drag C1 R1 C2 R2`.
-    static void RegisterScriptCommands(engine::Runtime& runtime);
-
-    static constexpr int DragSteps = 8;
-    static constexpr int MaxCoveredFrames = 600;
-
 private:
     void BuildLayout();
     void Close();
-    void PushPointer(int kind, engine::Vector2 point) const;
-    // Something above the field (a splash, a popup) takes presses at `point`.
-    bool Covered(engine::Vector2 point) const;
-    // Runs frames while `point` is covered, for a few seconds at most; false when the run must stop.
-    bool WaitUncovered(engine::Vector2 point, const FrameStep& frame);
 
     engine::Ref<UIGameManager> _manager;
     engine::Ref<UIFieldController> _fieldView;

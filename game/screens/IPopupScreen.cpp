@@ -1,5 +1,7 @@
 #include "game/screens/IPopupScreen.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -124,6 +126,8 @@ void IPopupScreen::DeactivateFade() {
                          },
                          0.f, FADE_DURATION, fade);
 }
+
+void IPopupScreen::WriteDumpEntry(nlohmann::json& entry) { entry["name"] = Name(); }
 
 void IPopupScreen::ReportShow(EScreenId screenId, const std::string& reason, bool withIdPayload, bool playSound) {
     if (_showReported) return;

@@ -1,6 +1,8 @@
 #pragma once
 // Base of every popup: the state lives in its ScreenTweener, a dimmed backdrop fades in behind it,
 // close buttons hide it, and the show and hide are reported to the event bus and analytics.
+#include <nlohmann/json_fwd.hpp>
+
 #include <string>
 #include <vector>
 
@@ -46,6 +48,10 @@ public:
     engine::Ref<ScreenTweener> _screenTweener;
 
     const engine::DateTime& ShowTime() const { return _showTime; }
+
+    // Its entry in the dump's "popups" member: `name`. A popup adds members of its own after the
+    // base's.
+    virtual void WriteDumpEntry(nlohmann::json& entry);
 
 protected:
     // The popup conventions, balanced: one Popup_Enable (with `screenId` as payload when asked),

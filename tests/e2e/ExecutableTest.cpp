@@ -47,6 +47,7 @@ TEST_F(ExecutableTest, ExitCodes) {
         {{"--headless", "--script", badLine}, 2, badLine + ":2: unknown command 'jump'"},
         {{"--headless", "--script", badNumber}, 2, badNumber + ":1: wait: SECONDS 'soon' is not a number"},
         {{"--headless", "--script", dir + "/none.txt"}, 2, dir + "/none.txt: cannot read the script"},
+        {{"--headless", "--script", dir}, 2, dir + ": cannot read the script: it is a folder"},
         {{"--headless", "--turbo"}, 2, "unknown option '--turbo'"},
         {{"--headless", "--dt", "fast"}, 2, "--dt: 'fast' is not a number"},
         {{"--headless", "--seed"}, 2, "'--seed' needs a value"},
@@ -65,7 +66,10 @@ TEST_F(ExecutableTest, HelpGoesToStdout) {
     auto r = Exec({"--help"});
     EXPECT_EQ(r.code, 0);
     EXPECT_NE(r.out.find("Usage: brindlemoor"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("expect-scene NAME"), std::string::npos);
+    // The engine's commands and the game's.
+    for (const char* usage : {"wait SECONDS", "expect-scene NAME", "tap PATH", "tap-button NAME", "tap-cell C R",
+                              "drag C1 R1 C2 R2", "screenshot FILE", "dump FILE"})
+        EXPECT_NE(r.out.find(usage), std::string::npos) << usage;
 }
 
 TEST_F(ExecutableTest, DataFolderDefaultsToXdgDataHome) {

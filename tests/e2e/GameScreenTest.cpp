@@ -63,6 +63,14 @@ TEST_F(GameScreenTest, TheFieldScreenAtStartAfterAMergeAndWithAQuestPopup) {
     EXPECT_TRUE(Looks(popup, "game_quest_popup"));
 }
 
+TEST_F(GameScreenTest, ButtonsTappedByNameOpenAndCloseTheQuestPopup) {
+    const std::string open = dir + "/open.json", closed = dir + "/closed.json";
+    Play("wait 5\ntap-button QuestButton\nwait 1\ndump " + open + "\ntap-button Close\nwait 1\ndump " + closed + "\n");
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(open), nullptr, false)["popups"],
+              nlohmann::json::parse(R"([{"name":"UIQuestScreen"}])"));
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(closed), nullptr, false)["popups"], nlohmann::json::array());
+}
+
 TEST_F(GameScreenTest, ANewPlayerMakesTheFirstQuestReadyAndItsCardAsksForTheLocation) {
     auto fresh = PlayAndDump("wait 5\n");
     ASSERT_TRUE(fresh.is_object());

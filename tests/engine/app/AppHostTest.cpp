@@ -163,8 +163,14 @@ TEST_F(AppHostTest, UnusableFolders) {
 TEST_F(AppHostTest, MainPrintsHelpAndRefusesBadArguments) {
     char prog[] = "brindlemoor", help[] = "--help", bogus[] = "--bogus";
     char* helpArgs[] = {prog, help};
+    // The game's commands are listed beside the engine's.
+    setup.registerScriptCommands = [](ScriptCommands& commands) {
+        commands.RegisterSimple("poke", [](ScriptContext&) { return ScriptResult::Next(); });
+    };
     EXPECT_EQ(AppHost::Main(2, helpArgs, setup), kExitSuccess);
     EXPECT_NE(out.find("Usage: brindlemoor"), std::string::npos);
+    EXPECT_NE(out.find("  poke\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("  wait SECONDS\n"), std::string::npos) << out;
     char* badArgs[] = {prog, bogus};
     EXPECT_EQ(AppHost::Main(2, badArgs, setup), kExitBadArguments);
     EXPECT_NE(errors.find("brindlemoor: unknown option '--bogus'"), std::string::npos) << errors;

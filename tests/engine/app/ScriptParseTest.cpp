@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/script/ScriptRunner.h"
+#include "support/TestRuntime.h"
 
 using engine::ScriptCommands;
 using engine::ScriptError;
@@ -76,6 +77,11 @@ TEST(ScriptParse, UnreadableFileNamesThePath) {
     EXPECT_FALSE(ScriptRunner::Load("/nonexistent/play.txt", commands, error));
     EXPECT_EQ(error.line, 0);
     EXPECT_EQ(error.ToString().rfind("/nonexistent/play.txt: cannot read the script", 0), 0u) << error.ToString();
+    // A folder is no empty script.
+    const std::string folder = testing_support::MakeTempDir("brindlemoor-script");
+    EXPECT_FALSE(ScriptRunner::Load(folder, commands, error));
+    EXPECT_EQ(error.ToString(), folder + ": cannot read the script: it is a folder");
+    testing_support::RemoveDir(folder);
 }
 
 TEST(ScriptParse, RegisteredCommandsParseTheirOwnWords) {

@@ -12,6 +12,7 @@
 #include "game/field/UIFieldController.h"
 #include "game/field/UIObjectCell.h"
 #include "game/screens/FieldScreen.h"
+#include "game/screens/FieldScriptCommands.h"
 #include "support/UiDriver.h"
 #include "tests/game/field/FieldControllerFixture.h"
 
@@ -40,7 +41,7 @@ protected:
     }
     game::UIFieldController& View() { return *screen->FieldView(); }
     game::FieldController& ScreenRules() { return *screen->Rules(); }
-    game::FieldScreen::FrameStep Step() {
+    game::FieldScriptCommands::FrameStep Step() {
         return [this] {
             ui->Frames(1);
             return true;
@@ -53,12 +54,12 @@ protected:
     }
     std::string Tap(int c, int r) {
         std::string what;
-        screen->TapCell(c, r, Step(), what);
+        game::FieldScriptCommands::TapCell(*screen, c, r, Step(), what);
         return what;
     }
     std::string DragCells(int c1, int r1, int c2, int r2) {
         std::string what;
-        screen->Drag(c1, r1, c2, r2, Step(), what);
+        game::FieldScriptCommands::Drag(*screen, c1, r1, c2, r2, Step(), what);
         return what;
     }
     // A finger's press, a move just past the drag threshold (the drag starts there), then `steps`

@@ -46,8 +46,9 @@ public:
 // (the main object, moved by the tweener) with a close button "Close".
 // Show keyframes: from (0,-1000) scale 0.5 to (0,0) scale 1 over 0.5 s.
 // Hide keyframes: from (0,0) to (0,-1000) scale 0.5 over 0.5 s.
-inline TestPopup* BuildPopup(engine::GameObject* parent, const std::string& name = "Popup",
-                             const std::string& resourcesPath = {}) {
+// `T` is TestPopup or a class derived from it.
+template <class T = TestPopup>
+T* BuildPopup(engine::GameObject* parent, const std::string& name = "Popup", const std::string& resourcesPath = {}) {
     auto* root = engine::RectTransform::Create(name, parent)->gameObject();
     root->SetActive(false);
     auto* rootRect = engine::RectTransform::Of(root);
@@ -69,7 +70,7 @@ inline TestPopup* BuildPopup(engine::GameObject* parent, const std::string& name
     tweener->_pointsShow = {{0, {0, -1000}, engine::Ease::Linear, {0.5f, 0.5f, 1}},
                             {0.5f, {0, 0}, engine::Ease::Linear, {1, 1, 1}}};
     tweener->_pointsHide = {{0, {0, 0}}, {0.5f, {0, -1000}, engine::Ease::Linear, {0.5f, 0.5f, 1}}};
-    auto* popup = root->AddComponent<TestPopup>();
+    auto* popup = root->AddComponent<T>();
     popup->_resourcesPath = resourcesPath;
     popup->_mainSceneObject = panel->gameObject();
     popup->_fadeImage = fadeImage;
