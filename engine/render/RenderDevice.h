@@ -21,6 +21,13 @@ struct PixelRect {
         const int x1 = std::min(a.right(), b.right()), y1 = std::min(a.bottom(), b.bottom());
         return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     }
+    // The box around both; an empty one counts for nothing.
+    static PixelRect Union(const PixelRect& a, const PixelRect& b) {
+        if (a.empty()) return b;
+        if (b.empty()) return a;
+        const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+        return {x0, y0, std::max(a.right(), b.right()) - x0, std::max(a.bottom(), b.bottom()) - y0};
+    }
     // Edges rounded to whole pixels, so neighbouring rects meet without gaps or overlaps.
     static PixelRect Snap(const Rect& r) {
         const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
@@ -37,7 +44,16 @@ public:
     virtual ~IRenderDevice() = default;
     // Starts a frame of `width` x `height` pixels filled with `clear`.
     virtual void Begin(int width, int height, const Color& clear) = 0;
-    // Everything after is cut to `clip` (already intersected by the caller); null: the whole frame.
+    // Starts a frame that keeps the last frame's pixels and redraws only `area`: the area is set to
+    // `clear` (not blended) and everything after is cut to it. Called again before End, it goes on
+    // to another area. False when the device holds no last frame of this size (the caller then
+    // draws a whole frame); a device that keeps nothing never does this.
+    virtual bool BeginArea(int width, int height, const PixelRect& area, const Color& clear) {
+        (void)width, (void)height, (void)area, (void)clear;
+        return false;
+    }
+    // Everything after is cut to `clip` (already intersected by the caller, with the area too); null:
+    // the whole frame.
     virtual void SetClip(const PixelRect* clip) = 0;
     virtual void FillRect(const PixelRect& rect, const Color& color) = 0;
     // Draws `src` of `image` into `dst` (stretched when sizes differ), multiplied by `tint`, turned by

@@ -1,5 +1,6 @@
 #include "engine/render/SoftwareDevice.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -65,6 +66,14 @@ void SoftwareDevice::Begin(int width, int height, const Color& clear) {
     if (_target.width() != width || _target.height() != height) _target = Bitmap(width, height);
     _target.Fill(Bitmap::Premultiplied(clear));
     _clip = {0, 0, _target.width(), _target.height()};
+}
+
+bool SoftwareDevice::BeginArea(int width, int height, const PixelRect& area, const Color& clear) {
+    if (_target.empty() || _target.width() != width || _target.height() != height) return false;
+    _clip = PixelRect::Intersect(area, {0, 0, width, height});
+    const uint32_t c = Bitmap::Premultiplied(clear);
+    for (int y = _clip.y; y < _clip.bottom(); ++y) std::fill(_target.row(y) + _clip.x, _target.row(y) + _clip.right(), c);
+    return true;
 }
 
 void SoftwareDevice::SetClip(const PixelRect* clip) {

@@ -115,7 +115,11 @@ bool WindowHost::HandleEvent(Runtime& runtime, const SDL_Event& e) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_CLOSE: _closed = true; break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_RESIZED: UpdateScreen(runtime); break;
+                case SDL_WINDOWEVENT_RESIZED:
+                    // The window's pixels may be new, whatever the size.
+                    _diff.Invalidate();
+                    UpdateScreen(runtime);
+                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                     _minimized = true;
                     runtime.Pause(true);
@@ -123,11 +127,13 @@ bool WindowHost::HandleEvent(Runtime& runtime, const SDL_Event& e) {
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_SHOWN:
+                    _exposed = true;
                     if (_minimized) {
                         _minimized = false;
                         runtime.Pause(false);
                     }
                     break;
+                case SDL_WINDOWEVENT_EXPOSED: _exposed = true; break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: runtime.Focus(true); break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: runtime.Focus(false); break;
                 default: break;
@@ -172,6 +178,12 @@ bool WindowHost::HandleEvent(Runtime& runtime, const SDL_Event& e) {
             if (e.type == SDL_FINGERUP) _fingers.erase(e.tfinger.fingerId);
             break;
         }
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // The renderer lost its textures, the kept frame among them.
+            _device->Reset();
+            _diff.Invalidate();
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.repeat) break;
@@ -193,12 +205,22 @@ void WindowHost::Present(Runtime& runtime) {
     if (_minimized) return;
     UpdateScreen(runtime);
     auto& renderer = runtime.Service<Renderer>();
-    if (const DrawList* list = runtime.Singletons().Find<DrawList>()) {
-        renderer.Render(*list, *_device, _pixelsW, _pixelsH);
+    const DrawList* found = runtime.Singletons().Find<DrawList>();
+    const DrawList& list = found ? *found : _noList;
+    if (_exposed && !_device->HasLast()) _diff.Invalidate();
+    const std::vector<PixelRect>& areas = _diff.Compare(list, _pixelsW, _pixelsH, renderer);
+    if (areas.empty()) {
+        if (!_exposed) {
+            ++_counts.unchanged;
+            return;
+        }
+        _device->ShowLast();
     } else {
-        _device->Begin(_pixelsW, _pixelsH, DrawList{}.clearColor);
-        _device->End();
+        const bool whole = areas.size() == 1 && areas[0] == PixelRect{0, 0, _pixelsW, _pixelsH};
+        ++(whole ? _counts.whole : _counts.areas);
+        renderer.RenderAreas(list, *_device, _pixelsW, _pixelsH, areas);
     }
+    _exposed = false;
     SDL_RenderPresent(_renderer);
 }
 
