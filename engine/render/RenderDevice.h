@@ -28,6 +28,23 @@ struct PixelRect {
         const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
         return {x0, y0, std::max(a.right(), b.right()) - x0, std::max(a.bottom(), b.bottom()) - y0};
     }
+    // The pixels the box of `r` turned by `degrees` clockwise about `pivot` reaches into.
+    static PixelRect Turned(const Rect& r, float degrees, Vector2 pivot) {
+        const float rad = degrees * Mathf::PI / 180.f;
+        const float c = std::cos(rad), s = std::sin(rad);
+        float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+        const Vector2 corners[4] = {{r.x, r.y}, {r.xMax(), r.y}, {r.x, r.yMax()}, {r.xMax(), r.yMax()}};
+        for (const Vector2& p : corners) {
+            const Vector2 q = p - pivot;
+            const float x = pivot.x + q.x * c - q.y * s, y = pivot.y + q.x * s + q.y * c;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+        const int x0 = static_cast<int>(std::floor(minX)), y0 = static_cast<int>(std::floor(minY));
+        return {x0, y0, static_cast<int>(std::ceil(maxX)) - x0, static_cast<int>(std::ceil(maxY)) - y0};
+    }
     // Edges rounded to whole pixels, so neighbouring rects meet without gaps or overlaps.
     static PixelRect Snap(const Rect& r) {
         const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));

@@ -92,21 +92,7 @@ PixelRect Grown(const PixelRect& r, int by) { return {r.x - by, r.y - by, r.w + 
 bool Touches(const PixelRect& a, const PixelRect& b) { return !PixelRect::Intersect(a, b).empty(); }
 
 // The box of `r` turned by `degrees` about `pivot`, with room for the back-ends' own rounding.
-PixelRect Turned(const Rect& r, float degrees, Vector2 pivot) {
-    const float rad = degrees * Mathf::PI / 180.f;
-    const float c = std::cos(rad), s = std::sin(rad);
-    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-    for (const Vector2& p : {Vector2(r.x, r.y), Vector2(r.xMax(), r.y), Vector2(r.x, r.yMax()), Vector2(r.xMax(), r.yMax())}) {
-        const Vector2 q = p - pivot;
-        const float x = pivot.x + q.x * c - q.y * s, y = pivot.y + q.x * s + q.y * c;
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
-    }
-    const int x0 = static_cast<int>(std::floor(minX)), y0 = static_cast<int>(std::floor(minY));
-    return Grown({x0, y0, static_cast<int>(std::ceil(maxX)) - x0, static_cast<int>(std::ceil(maxY)) - y0}, 2);
-}
+PixelRect Turned(const Rect& r, float degrees, Vector2 pivot) { return Grown(PixelRect::Turned(r, degrees, pivot), 2); }
 
 }  // namespace
 
