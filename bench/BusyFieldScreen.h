@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Renderer.h"
+#include "game/config/FieldSize.h"
 #include "game/field/FieldObjectCell.h"
 #include "game/field/GameDataController.h"
 #include "game/field/GameFieldDataController.h"
@@ -47,10 +48,11 @@ struct BusyFieldScreen {
         store->LastActiveDate = rt->Clock().NowLocal();
         const char* kinds[] = {"wood01", "wood02", "toolbox01", "chest01", "booster01", "coins03", "feeder01"};
         const auto& objects = bundle->ObjectsConfig();
-        for (int i = 0; i < game::GameFieldDataController::Size; ++i) {
-            auto cell = std::make_shared<game::FieldObjectCell>(objects.GetObjectItemById(kinds[i % 7]),
-                                                                std::pair{i % 7, i / 7});
-            store->TryAddObjectOnField(cell, {i % 7, i / 7});
+        for (int i = 0; i < game::FieldSize::Slots; ++i) {
+            auto cell =
+                std::make_shared<game::FieldObjectCell>(objects.GetObjectItemById(kinds[i % 7]),
+                                                        std::pair{game::FieldSize::Column(i), game::FieldSize::Row(i)});
+            store->TryAddObjectOnField(cell, {game::FieldSize::Column(i), game::FieldSize::Row(i)});
             if (i % 9 == 4) cell->Active = false;
         }
         if (withPopup) game::GameScreens::PlaceInScene(rt->Scenes().DontDestroyScene());

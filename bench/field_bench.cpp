@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "game/config/FieldSize.h"
 #include "game/core/TimeController.h"
 #include "game/field/FieldController.h"
 #include "game/field/FieldObjectCell.h"
@@ -34,11 +35,11 @@ struct BusyField {
         store.Initialize(nullptr, {}, false, bundle.get());
         const auto& objects = bundle->ObjectsConfig();
         const char* kinds[] = {"toolbox01", "chest01", "booster01", "wood02", "toolbox01", "feeder02"};
-        for (int i = 0; i < game::GameFieldDataController::Size; ++i) {
+        for (int i = 0; i < game::FieldSize::Slots; ++i) {
             const char* id = kinds[i % 6];
-            auto cell = std::make_shared<game::FieldObjectCell>(objects.GetObjectItemById(id),
-                                                                std::pair{i % 7, i / 7});
-            store.TryAddObjectOnField(cell, {i % 7, i / 7});
+            auto cell = std::make_shared<game::FieldObjectCell>(
+                objects.GetObjectItemById(id), std::pair{game::FieldSize::Column(i), game::FieldSize::Row(i)});
+            store.TryAddObjectOnField(cell, {game::FieldSize::Column(i), game::FieldSize::Row(i)});
             switch (i % 6) {
                 case 0: cell->CurrentCap = 0; cell->ReloadingLeftTime = timers; break;   // reloading
                 case 1: cell->ReloadingLeftTime = timers; break;                          // opening chest

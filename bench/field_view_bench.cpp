@@ -34,7 +34,8 @@ void BM_FieldLayoutAndHitTest(benchmark::State& state) {
     const engine::Vector2 home = busy.screen->Board()->anchoredPosition();
     for (auto _ : state) {
         engine::Vector2 point;
-        busy.screen->CellScreenPoint(slot % 7, (slot / 7) % 9, point);
+        busy.screen->CellScreenPoint(game::FieldSize::Column(slot), game::FieldSize::Row(slot) % game::FieldSize::Rows,
+                                     point);
         ++slot;
         // The board moved (a safe-area change, a banner): everything is laid out again.
         busy.screen->Board()->set_anchoredPosition(home + engine::Vector2{(slot & 1) ? 0.5f : 0.f, 0});

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/SqlitePrefsStore.h"
+#include "game/config/FieldSize.h"
 #include "game/field/BackpackDataController.h"
 #include "game/field/GameDataController.h"
 #include "game/field/GameFieldDataController.h"
@@ -55,12 +56,13 @@ struct LoadedGame {
     void Fill(game::GameFieldDataController& store) {
         const char* kinds[] = {"toolbox01", "chest01", "booster01", "wood02", "feeder01", "wood01"};
         const auto& objects = bundle->ObjectsConfig();
-        for (int i = 0; i < game::GameFieldDataController::Size; ++i) {
-            if (!store.IsCellFreeAtIndex(i % 7, i / 7)) continue;
-            auto cell = std::make_shared<game::FieldObjectCell>(objects.GetObjectItemById(kinds[i % 6]),
-                                                                std::pair{i % 7, i / 7});
+        for (int i = 0; i < game::FieldSize::Slots; ++i) {
+            if (!store.IsCellFreeAtIndex(game::FieldSize::Column(i), game::FieldSize::Row(i))) continue;
+            auto cell =
+                std::make_shared<game::FieldObjectCell>(objects.GetObjectItemById(kinds[i % 6]),
+                                                        std::pair{game::FieldSize::Column(i), game::FieldSize::Row(i)});
             if (i % 6 == 0) cell->ReloadingLeftTime = 42.5f;
-            store.TryAddObjectOnField(cell, {i % 7, i / 7});
+            store.TryAddObjectOnField(cell, {game::FieldSize::Column(i), game::FieldSize::Row(i)});
         }
     }
 };

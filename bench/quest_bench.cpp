@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "game/config/FieldSize.h"
 #include "tests/game/field/QuestDataFixture.h"
 #include "BuildPaths.h"
 
@@ -26,12 +27,13 @@ struct BusyQuests {
         game::PrefsManager::SetString(game::EPrefsKey::remote_configs, R"({"enable_sidequests":"true"})");
         game::RemoteConfigController::Initialize();
         store.Initialize(nullptr, {}, false, bundle.get());
-        // 60 of 63 slots busy; the quests' objects are scattered among generators and chests.
+        // All but three slots busy; the quests' objects are scattered among generators and chests.
         const char* kinds[] = {"toolbox01", "chest01", "wood01", "booster01", "feeder02", "wood02", "auto01"};
-        for (int i = 0; i < 60; ++i) {
-            auto cell = std::make_shared<game::FieldObjectCell>(
-                bundle->ObjectsConfig().GetObjectItemById(kinds[i % 7]), std::pair{i % 7, i / 7});
-            store.TryAddObjectOnField(cell, {i % 7, i / 7});
+        for (int i = 0; i < game::FieldSize::Slots - 3; ++i) {
+            auto cell =
+                std::make_shared<game::FieldObjectCell>(bundle->ObjectsConfig().GetObjectItemById(kinds[i % 7]),
+                                                        std::pair{game::FieldSize::Column(i), game::FieldSize::Row(i)});
+            store.TryAddObjectOnField(cell, {game::FieldSize::Column(i), game::FieldSize::Row(i)});
         }
         auto ld = game::LocationDataSaveModel::FromJson(
             nlohmann::json::parse(R"({"bcls":{"li":1,"up":{"items":[1,2,1,3,2]}}})"));

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/json/Json.h"
+#include "game/config/FieldSize.h"
 #include "game/config/ImportListParser.h"
 #include "game/config/QuestsConfig.h"
 #include "game/config/SideQuestConfig.h"
@@ -170,8 +171,7 @@ bool GameConfigRawModel::Read(const OJ& doc, const std::string& source, std::vec
             std::vector<InitialFieldStateObjectModel> kept;
             for (size_t i = 0; i < rows.size(); ++i) {
                 auto& r = rows[i];
-                if (r.XPos < 0 || r.XPos >= InitialFieldStateObjectModel::Columns || r.YPos < 0 ||
-                    r.YPos >= InitialFieldStateObjectModel::Rows) {
+                if (!FieldSize::Contains(r.XPos, r.YPos)) {
                     problems.push_back(Where(source, "InitFieldObjects", key, i) + " -> cell '" + std::to_string(r.XPos) +
                                        "," + std::to_string(r.YPos) + "' is off the field");
                     continue;

@@ -1,18 +1,16 @@
 #pragma once
-// One object of the initial field. The field has 7 columns and 9 rows.
+// One object of the initial field, at a column and row of the field (FieldSize).
 #include <cstdint>
 #include <string>
 #include <tuple>
 
 #include "engine/json/JsonField.h"
+#include "game/config/FieldSize.h"
 #include "game/config/NullIgnoredConverter.h"
 
 namespace game {
 
 struct InitialFieldStateObjectModel {
-    static constexpr int Columns = 7;
-    static constexpr int Rows = 9;
-
     std::string Id;
     std::string Object;
     int32_t XPos = 0;
@@ -20,7 +18,7 @@ struct InitialFieldStateObjectModel {
     bool Inactive = false;
     bool NotAvailable = false;
 
-    int Slot() const { return XPos + Columns * YPos; }
+    int Slot() const { return FieldSize::Index(XPos, YPos); }
 
     static auto JsonFields() {
         using engine::JsonField;

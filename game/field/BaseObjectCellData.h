@@ -1,5 +1,5 @@
 #pragma once
-// A field object with its slot: column 0..6 and row 0..8, or -1, -1 while it is off the field.
+// A field object with its slot (a column and row of FieldSize), or -1, -1 while it is off the field.
 #include <string>
 #include <utility>
 
@@ -10,9 +10,6 @@ namespace game {
 
 class BaseObjectCellData : public ObjectItemData {
 public:
-    static constexpr int Columns = 7;
-    static constexpr int Rows = 9;
-
     BaseObjectCellData() = default;
     BaseObjectCellData(const ObjectItemModel* row, std::pair<int, int> position);
     BaseObjectCellData(const ObjectItemModel* row, const InitialFieldStateObjectModel& initial);

@@ -12,6 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StaticValue.h"
+#include "game/config/FieldSize.h"
 #include "game/field/BubbleGeneratorController.h"
 
 namespace game {
@@ -23,12 +24,13 @@ class GameFieldDataController;
 
 class FieldController {
 public:
-    static constexpr int Width = 7;
-    static constexpr int Height = 9;
-    static constexpr int Capacity = Width * Height;
+    // The field's size (FieldSize) under the rules' names.
+    static constexpr int Width = FieldSize::Columns;
+    static constexpr int Height = FieldSize::Rows;
+    static constexpr int Capacity = FieldSize::Slots;
 
-    static int CollumnByIndex(int index) { return index % Width; }
-    static int RowByIndex(int index) { return index / Width; }
+    static int CollumnByIndex(int index) { return FieldSize::Column(index); }
+    static int RowByIndex(int index) { return FieldSize::Row(index); }
     static std::pair<int, int> PosByIndex(int index) { return {CollumnByIndex(index), RowByIndex(index)}; }
 
     static bool EnableLogs() { return _enableLogs.Get(); }

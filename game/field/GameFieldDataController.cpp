@@ -27,11 +27,11 @@ const ObjectItemModel* GameFieldDataController::FindRow(const std::string& id) c
 
 void GameFieldDataController::PutInSlot(int index, const CellPtr& cell) {
     _objectCells[static_cast<size_t>(index)] = cell;
-    cell->BaseObjectCellData::ChangePostition(index % Columns, index / Columns, false);
+    cell->BaseObjectCellData::ChangePostition(FieldSize::Column(index), FieldSize::Row(index), false);
 }
 
 int GameFieldDataController::FirstFreeIndex() const {
-    for (int i = 0; i < Size; ++i)
+    for (int i = 0; i < FieldSize::Slots; ++i)
         if (!_objectCells[static_cast<size_t>(i)]) return i;
     return -1;
 }
@@ -188,12 +188,12 @@ bool GameFieldDataController::AddObjectOnField(const std::string& objectId, Cell
         engine::Log::Error("GameFieldData -> AddObjectOnField -> Cant find nearest empty");
         auto& rand = engine::Runtime::Current().Rand();
         for (int i = 0; i < 500 && index < 0; ++i) {
-            const int k = rand.Range(0, Size);
+            const int k = rand.Range(0, FieldSize::Slots);
             if (!_objectCells[static_cast<size_t>(k)]) index = k;
         }
         if (index < 0) index = FirstFreeIndex();
     }
-    auto created = std::make_shared<FieldObjectCell>(row, std::pair{index % Columns, index / Columns});
+    auto created = std::make_shared<FieldObjectCell>(row, std::pair{FieldSize::Column(index), FieldSize::Row(index)});
     _objectCells[static_cast<size_t>(index)] = created;
     SubscribeOnObject(created.get());
     OnAddObject(created.get());
@@ -203,7 +203,8 @@ bool GameFieldDataController::AddObjectOnField(const std::string& objectId, Cell
 }
 
 int GameFieldDataController::FindEmptyNearestCell(int column, int row, bool depth1) const {
-    const int last = depth1 ? 1 : 9;
+    // The rays reach as far as the field's longer side.
+    const int last = depth1 ? 1 : std::max(FieldSize::Columns, FieldSize::Rows);
     for (int d = 1; d <= last; ++d) {
         const int probes[8][2] = {{column - d, row},     {column + d, row},     {column, row - d},
                                   {column, row + d},     {column + d, row - d}, {column + d, row + d},
@@ -238,7 +239,7 @@ bool GameFieldDataController::TryAddObjectOnField(const CellPtr& cell) {
     cell->Release();
     _objectCells[static_cast<size_t>(index)] = cell;
     SubscribeOnObject(cell.get());
-    cell->ChangePostition(index % Columns, index / Columns, true);
+    cell->ChangePostition(FieldSize::Column(index), FieldSize::Row(index), true);
     OnAddObject(cell.get());
     cell->Appear();
     return true;

@@ -1,5 +1,5 @@
 #pragma once
-// The field of one game mode: 63 slots (index = column + row * 7), the placement of new objects,
+// The field of one game mode: the slots of FieldSize (in slot-index order), the placement of new objects,
 // the queries quests, analytics and views ask, and the bookkeeping that lives with the field.
 #include <array>
 #include <cstdint>
@@ -11,6 +11,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
+#include "game/config/FieldSize.h"
 #include "game/config/GameConfigModel.h"
 #include "game/field/FieldObjectCell.h"
 
@@ -20,9 +21,6 @@ class GameFieldSaveModel;
 
 class GameFieldDataController {
 public:
-    static constexpr int Columns = 7;
-    static constexpr int Rows = 9;
-    static constexpr int Size = Columns * Rows;
     using CellPtr = std::shared_ptr<FieldObjectCell>;
 
     GameFieldDataController() = default;
@@ -50,16 +48,16 @@ public:
     void Unsubscribe();
     void ResetSubscribers();
 
-    const std::array<CellPtr, Size>& ObjectCells() const { return _objectCells; }
-    static int IndexByColRow(int column, int row) { return column + row * Columns; }
+    const std::array<CellPtr, FieldSize::Slots>& ObjectCells() const { return _objectCells; }
+    static int IndexByColRow(int column, int row) { return FieldSize::Index(column, row); }
     CellPtr GetObject(int column, int row) const;
     bool IsCellFreeAtIndex(int column, int row) const { return CheckByIndex2(row, column); }
-    static bool CheckArrayBounds(int index) { return index >= 0 && index < Size; }
+    static bool CheckArrayBounds(int index) { return FieldSize::ContainsIndex(index); }
     bool CheckByIndex(int index) const { return CheckArrayBounds(index) && !_objectCells[static_cast<size_t>(index)]; }
-    static bool CheckRowCol(int row, int column) { return column >= 0 && column < Columns && row >= 0 && row < Rows; }
+    static bool CheckRowCol(int row, int column) { return FieldSize::Contains(column, row); }
     bool CheckByIndex2(int row, int column) const { return CheckRowCol(row, column) && CheckByIndex(IndexByColRow(column, row)); }
     int CountActiveObjects() const;
-    bool IsFull() const { return CountActiveObjects() >= Size; }
+    bool IsFull() const { return CountActiveObjects() >= FieldSize::Slots; }
     bool CheckPosibilityToAddObject() const { return !IsFull(); }
     void CellChangePos(int column, int row, FieldObjectCell* cell);
     void OnObjectMovedOnField() {}
@@ -116,7 +114,7 @@ private:
     int FirstFreeIndex() const;
     void SendToRewardQueue(const CellPtr& cell);
 
-    std::array<CellPtr, Size> _objectCells{};
+    std::array<CellPtr, FieldSize::Slots> _objectCells{};
     const GameConfigModel* _gameConfigModel = nullptr;
     int64_t _energyUsed = 0;
     std::map<std::string, int32_t> _maxOpenedChainObjectsDict;

@@ -13,6 +13,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/config/FieldSize.h"
 #include "game/config/GameConfigModel.h"
 #include "game/field/BackpackDataController.h"
 #include "game/field/FieldObjectCell.h"
@@ -192,7 +193,7 @@ UIBackPackButton* UIBackPackButton::Build(engine::GameObject* parent, engine::Re
         root->set_position({(corners[0].x + corners[3].x) / 2, corners[0].y, corners[0].z});
         root->set_anchoredPosition(root->anchoredPosition() + engine::Vector2{0, -Gap});
     } else {
-        root->set_sizeDelta({7 * CellSize, StripHeight});
+        root->set_sizeDelta({FieldSize::Columns * CellSize, StripHeight});
     }
     auto* backing = root->gameObject()->AddComponent<engine::Image>();
     backing->sprite = "strip_backing";

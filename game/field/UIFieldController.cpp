@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/config/FieldSize.h"
 #include "game/config/GameConfigModel.h"
 #include "game/core/EGameMode.h"
 #include "game/core/EPrefsKey.h"
@@ -87,17 +88,17 @@ void UIFieldController::Initialize(FieldController* rules) {
         engine::Log::Error("UIFieldController -> Initialize -> the view template or its parent is missing");
         return;
     }
-    if (_emptyCells.size() != static_cast<size_t>(FieldController::Capacity))
+    if (_emptyCells.size() != static_cast<size_t>(FieldSize::Slots))
         engine::Log::Error("UIFieldController -> Initialize -> '{0}' cell anchors instead of '{1}'", _emptyCells.size(),
-                           FieldController::Capacity);
+                           FieldSize::Slots);
     _fieldController = rules;
     _objectCellsPool =
         std::make_shared<PoolManager<UIObjectCell>>(_uiObjectCellTemplate.get(), _objectCellsParent->transform());
-    _objectCellsPool->CreateObjects(FieldController::Capacity);
+    _objectCellsPool->CreateObjects(FieldSize::Slots);
 
     GameFieldDataController* store = rules->GameFieldDataController();
     if (store) {
-        for (int i = 0; i < FieldController::Capacity; ++i) {
+        for (int i = 0; i < FieldSize::Slots; ++i) {
             auto cell = store->GetObject(FieldController::CollumnByIndex(i), FieldController::RowByIndex(i));
             if (cell) AddObjectCell(cell.get());
         }
@@ -164,9 +165,9 @@ void UIFieldController::PutUICellToPool(UIBaseObjectCell* view) {
 }
 
 engine::Vector3 UIFieldController::GetPosFromIndex(int column, int row) {
-    const int index = column + row * FieldController::Width;
-    if (column < 0 || column >= FieldController::Width || row < 0 || row >= FieldController::Height ||
-        index >= static_cast<int>(_emptyCells.size()) || !_emptyCells[static_cast<size_t>(index)]) {
+    const int index = FieldSize::Index(column, row);
+    if (!FieldSize::Contains(column, row) || index >= static_cast<int>(_emptyCells.size()) ||
+        !_emptyCells[static_cast<size_t>(index)]) {
         engine::Log::Error("UIFieldController -> GetPosFromIndex -> no anchor at '{0}', '{1}'", column, row);
         return engine::Vector3::zero();
     }
@@ -176,7 +177,7 @@ engine::Vector3 UIFieldController::GetPosFromIndex(int column, int row) {
 std::pair<int, int> UIFieldController::FindNearestCells(engine::Vector3 position) {
     float best = 1000000.f;
     std::pair<int, int> result{0, 0};
-    const int count = std::min(static_cast<int>(_emptyCells.size()), FieldController::Capacity);
+    const int count = std::min(static_cast<int>(_emptyCells.size()), FieldSize::Slots);
     for (int i = 0; i < count; ++i) {
         const auto& anchor = _emptyCells[static_cast<size_t>(i)];
         if (!anchor) continue;

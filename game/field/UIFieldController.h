@@ -1,5 +1,5 @@
 #pragma once
-// The field view of the field screen: 63 cell anchors (7 x 9, slot order), one pooled object view per
+// The field view of the field screen: a cell anchor per field slot (slot order), one pooled object view per
 // field object, taps into selection and activation, drags into calls of the field rules, hover of equal
 // objects during a drag, drops into the backpack, and the player's idle time. It keeps no game state:
 // every change goes through the rules object and the views follow the objects' notifications.

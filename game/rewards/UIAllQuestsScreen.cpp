@@ -52,7 +52,6 @@ namespace game {
 namespace {
 
 // Layout, in 1080x1920 reference units.
-constexpr int kSortOrder = 110;
 // Below the top bar, which stays over popups.
 constexpr engine::Vector2 kPanelSize{1000, 1560};
 constexpr float kPanelHiddenY = -1900;
@@ -490,7 +489,9 @@ engine::GameObject* BuildInfo(const std::string& name, engine::GameObject* paren
     return rect->gameObject();
 }
 
-engine::GameObject* BuildTemplate(engine::GameObject* parent) {
+}  // namespace
+
+engine::GameObject* UIAllQuestsScreen::BuildTemplate(engine::GameObject* parent) {
     auto* root = ScreenBuild::Stretch("UIAllQuestsScreen", parent)->gameObject();
     root->SetActive(false);
     auto* fade = ScreenBuild::Stretch("Fade", root)->gameObject()->AddComponent<engine::Image>();
@@ -581,20 +582,6 @@ engine::GameObject* BuildTemplate(engine::GameObject* parent) {
     screen->_questCompleteTutorFinger = UITutorFinger::Build(p);
     root->SetActive(true);
     return root;
-}
-
-}  // namespace
-
-void UIAllQuestsScreen::RegisterTemplate(engine::Runtime& runtime) {
-    if (!runtime.Assets().HasPrefab(RESOURCES_PATH)) runtime.Assets().RegisterPrefab(RESOURCES_PATH, BuildTemplate);
-}
-
-UIAllQuestsScreen* UIAllQuestsScreen::PlaceInScene(engine::Scene& scene) {
-    return PlaceResourcesPlaceholder<UIAllQuestsScreen>(ScreenBuild::CanvasRoot("AllQuestsScreen", scene, kSortOrder));
-}
-
-UIAllQuestsScreen* UIAllQuestsScreen::PlaceUnder(engine::GameObject* parent) {
-    return PlaceResourcesPlaceholder<UIAllQuestsScreen>(ScreenBuild::Stretch("UIAllQuestsScreen", parent)->gameObject());
 }
 
 }  // namespace game

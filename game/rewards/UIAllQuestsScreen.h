@@ -35,7 +35,7 @@ class UITutorFinger;
 
 class UIAllQuestsScreen : public IResourcesPopupScreen<UIAllQuestsScreen> {
 public:
-    static constexpr const char* RESOURCES_PATH = "Screens/UIAllQuestsScreen";
+    static constexpr ResourceScreenInfo RESOURCE{"Screens/UIAllQuestsScreen", "AllQuestsScreen", 110};
     static constexpr size_t SideCellsCapacity = 15;
     static constexpr float FingerDelay = 0.5f;
 
@@ -92,10 +92,8 @@ public:
     bool SidePanelSelected() const { return _sidePanelSelected; }
     const std::vector<engine::Ref<LocationUpgradeCell>>& SidequestsCells() const { return _sidequestsCells; }
 
-    // Registers the popup's template, and places its placeholder.
-    static void RegisterTemplate(engine::Runtime& runtime);
-    static UIAllQuestsScreen* PlaceInScene(engine::Scene& scene);
-    static UIAllQuestsScreen* PlaceUnder(engine::GameObject* parent);
+    // The real screen, built under `parent`; registered at RESOURCE.path by the placement.
+    static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 
 private:
     void ShowFinger(engine::Vector2 anchoredPosition);

@@ -39,7 +39,6 @@ namespace game {
 namespace {
 
 // Layout, in 1080x1920 reference units.
-constexpr int kSortOrder = 120;
 constexpr engine::Vector2 kPanelSize{960, 1180};
 constexpr float kPanelHiddenY = -1600;
 constexpr engine::Vector2 kHeaderSize{960, 170};
@@ -256,9 +255,7 @@ void UIQuestScreen::ReturnCells() {
     if (_producesObjectsPool) _producesObjectsPool->ClearUsedObjects(true, false);
 }
 
-namespace {
-
-engine::GameObject* BuildTemplate(engine::GameObject* parent) {
+engine::GameObject* UIQuestScreen::BuildTemplate(engine::GameObject* parent) {
     auto* root = ScreenBuild::Stretch("UIQuestScreen", parent)->gameObject();
     root->SetActive(false);
     auto* fade = ScreenBuild::Stretch("Fade", root)->gameObject()->AddComponent<engine::Image>();
@@ -338,20 +335,6 @@ engine::GameObject* BuildTemplate(engine::GameObject* parent) {
     }
     root->SetActive(true);
     return root;
-}
-
-}  // namespace
-
-void UIQuestScreen::RegisterTemplate(engine::Runtime& runtime) {
-    if (!runtime.Assets().HasPrefab(RESOURCES_PATH)) runtime.Assets().RegisterPrefab(RESOURCES_PATH, BuildTemplate);
-}
-
-UIQuestScreen* UIQuestScreen::PlaceInScene(engine::Scene& scene) {
-    return PlaceResourcesPlaceholder<UIQuestScreen>(ScreenBuild::CanvasRoot("QuestScreen", scene, kSortOrder));
-}
-
-UIQuestScreen* UIQuestScreen::PlaceUnder(engine::GameObject* parent) {
-    return PlaceResourcesPlaceholder<UIQuestScreen>(ScreenBuild::Stretch("UIQuestScreen", parent)->gameObject());
 }
 
 }  // namespace game

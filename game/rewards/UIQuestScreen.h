@@ -31,7 +31,7 @@ class UITutorFinger;
 
 class UIQuestScreen : public IResourcesPopupScreen<UIQuestScreen> {
 public:
-    static constexpr const char* RESOURCES_PATH = "Screens/UIQuestScreen";
+    static constexpr ResourceScreenInfo RESOURCE{"Screens/UIQuestScreen", "QuestScreen", 120};
     static constexpr size_t CellsCapacity = 10;
     using TryCompleteAction = std::function<bool()>;
 
@@ -69,11 +69,8 @@ public:
     std::vector<UIQuestObjectCell*> GoalCells() const;
     std::vector<UIChainObjectCell*> RewardCells() const;
 
-    // Registers the popup's template, and places its placeholder: as a canvas of its own in
-    // `scene`, or under `parent` (a popups canvas).
-    static void RegisterTemplate(engine::Runtime& runtime);
-    static UIQuestScreen* PlaceInScene(engine::Scene& scene);
-    static UIQuestScreen* PlaceUnder(engine::GameObject* parent);
+    // The real screen, built under `parent`; registered at RESOURCE.path by the placement.
+    static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 
 private:
     static void OnObjectClicked(const ObjectItemModel& model);

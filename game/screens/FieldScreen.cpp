@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/Text.h"
+#include "game/config/FieldSize.h"
 #include "game/field/FieldController.h"
 #include "game/field/FieldObjectCell.h"
 #include "game/field/GameDataController.h"
@@ -56,7 +57,7 @@ constexpr float kTopBarHeight = 170;
 // The quest strip's band under it.
 constexpr float kQuestStripTop = 172;
 constexpr float kQuestStripHeight = 264;
-// Board: 7 x 9 cells of this pitch, the tiles a little smaller, a frame around them; its top edge
+// Board: the field's cells at this pitch, the tiles a little smaller, a frame around them; its top edge
 // under the quest strip, its bottom edge over the backpack strip, which sits over the info panel.
 constexpr float kCellPitch = 104;
 constexpr float kTileSize = 98;
@@ -214,18 +215,18 @@ void FieldScreen::BuildLayout() {
     safe->gameObject()->AddComponent<engine::SafeArea>();
     engine::GameObject* root = safe->gameObject();
 
-    const engine::Vector2 boardSize{FieldController::Width * kCellPitch + 2 * kBoardPadding,
-                                    FieldController::Height * kCellPitch + 2 * kBoardPadding};
+    const engine::Vector2 boardSize{FieldSize::Columns * kCellPitch + 2 * kBoardPadding,
+                                    FieldSize::Rows * kCellPitch + 2 * kBoardPadding};
     auto* board = Box("Board", root, {0.5f, 1}, {0.5f, 1}, {0, -kBoardTop - boardSize.y / 2}, boardSize);
     Picture(board, "field_board", false);
     _board = engine::Ref<engine::RectTransform>(board);
 
-    // Anchors in slot order: slot i is column i mod 7, row i div 7, row 0 at the top.
+    // Anchors in slot order, row 0 at the top.
     auto* grid = Box("Cells", board->gameObject(), {0, 0}, {1, 1}, {0, 0}, {-2 * kBoardPadding, -2 * kBoardPadding});
     std::vector<engine::Ref<engine::RectTransform>> anchors;
-    anchors.reserve(FieldController::Capacity);
-    for (int i = 0; i < FieldController::Capacity; ++i) {
-        const int column = FieldController::CollumnByIndex(i), row = FieldController::RowByIndex(i);
+    anchors.reserve(FieldSize::Slots);
+    for (int i = 0; i < FieldSize::Slots; ++i) {
+        const int column = FieldSize::Column(i), row = FieldSize::Row(i);
         const engine::Vector2 pos{(column + 0.5f) * kCellPitch, -(row + 0.5f) * kCellPitch};
         auto* cell = Box("Cell_" + std::to_string(column) + "_" + std::to_string(row), grid->gameObject(), {0, 1},
                          {0, 1}, pos, {kTileSize, kTileSize});

@@ -1,5 +1,5 @@
 #pragma once
-// The field screen's scene: the portrait layout the field view works in (a 7x9 board of cell
+// The field screen's scene: the portrait layout the field view works in (the board of cell
 // anchors, the object views' layer, a drag layer above everything, the selection frame), the quest
 // strip, the side buttons, the next-location panel, the info panel, the backpack strip and the
 // reward-queue button, on a canvas of the interface camera; and the shell (UIGameManager) over

@@ -13,6 +13,7 @@
 #include "engine/script/ScriptCommands.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "game/config/FieldSize.h"
 #include "game/field/FieldController.h"
 #include "game/field/FieldObjectCell.h"
 #include "game/field/GameFieldDataController.h"
@@ -33,8 +34,7 @@ struct DragArgs {
 
 std::optional<int> Coord(const std::string& word, bool column, std::string& error) {
     auto v = engine::ScriptCommands::Integer(word, column ? "C" : "R", 0,
-                                             column ? GameFieldDataController::Columns - 1 : GameFieldDataController::Rows - 1,
-                                             error);
+                                             column ? FieldSize::Columns - 1 : FieldSize::Rows - 1, error);
     if (!v) return std::nullopt;
     return static_cast<int>(*v);
 }

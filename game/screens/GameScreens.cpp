@@ -23,11 +23,8 @@ void GameScreens::Register() {
     AddSceneContent(GameConstants::GameScene, [](engine::Scene& scene) { PlaceInScene(scene); });
 }
 
+// Placing a resource screen registers its template.
 void GameScreens::PlaceInScene(engine::Scene& scene) {
-    auto& runtime = engine::Runtime::Current();
-    UITopBarManager::RegisterTemplate(runtime);
-    UIQuestScreen::RegisterTemplate(runtime);
-    UIAllQuestsScreen::RegisterTemplate(runtime);
     UITopBarManager::PlaceInScene(scene);
     UIQuestScreen::PlaceInScene(scene);
     UIAllQuestsScreen::PlaceInScene(scene);

@@ -21,7 +21,6 @@ void LaunchScreens::Register() {
     auto& registered = engine::Runtime::Current().Singletons().Get<Registered>();
     if (registered.done) return;
     registered.done = true;
-    LevelStartInfoUI::RegisterTemplate(engine::Runtime::Current());
     AddSceneContent(GameConstants::MenuScene, [](engine::Scene& scene) {
         MenuUIManager::BuildScene(scene);
         ActivityIndicatorController::PlaceInScene(scene);

@@ -21,7 +21,6 @@ namespace game {
 namespace {
 
 // Layout, in 1080x1920 reference units.
-constexpr int kSortOrder = 800;
 constexpr engine::Color kBack{0.16f, 0.20f, 0.36f, 1};
 constexpr engine::Color kRays{1.0f, 0.86f, 0.52f, 0.08f};
 constexpr engine::Color kTitleColor{1.0f, 0.95f, 0.82f, 1};
@@ -45,11 +44,13 @@ engine::Tween FadeGroup(engine::CanvasGroup* group, float duration, float delay)
         .SetTarget(group);
 }
 
-engine::GameObject* BuildTemplate(engine::GameObject* parent) {
+}  // namespace
+
+engine::GameObject* LevelStartInfoUI::BuildTemplate(engine::GameObject* parent) {
     auto* root = ScreenBuild::Stretch("LevelStartInfoUI", parent)->gameObject();
     root->SetActive(false);
     auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->sortingOrder = kSortOrder;
+    canvas->sortingOrder = RESOURCE.sortOrder;
     canvas->overrideSorting = true;
     auto* input = root->AddComponent<engine::CanvasGroup>();
 
@@ -112,16 +113,6 @@ engine::GameObject* BuildTemplate(engine::GameObject* parent) {
     screen->_raysAnimTarget = raysGroup;
     root->SetActive(true);
     return root;
-}
-
-}  // namespace
-
-void LevelStartInfoUI::RegisterTemplate(engine::Runtime& runtime) {
-    if (!runtime.Assets().HasPrefab(RESOURCES_PATH)) runtime.Assets().RegisterPrefab(RESOURCES_PATH, BuildTemplate);
-}
-
-LevelStartInfoUI* LevelStartInfoUI::PlaceInScene(engine::Scene& scene) {
-    return PlaceResourcesPlaceholder<LevelStartInfoUI>(ScreenBuild::CanvasRoot("LevelStartInfo", scene, kSortOrder));
 }
 
 void LevelStartInfoUI::OnStarted() {

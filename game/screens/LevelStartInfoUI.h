@@ -31,7 +31,7 @@ class LocationItem;
 class LevelStartInfoUI : public IResourcesScreen<LevelStartInfoUI> {
 public:
     using Action = std::function<void()>;
-    static constexpr const char* RESOURCES_PATH = "Screens/LevelStartInfoUI";
+    static constexpr ResourceScreenInfo RESOURCE{"Screens/LevelStartInfoUI", "LevelStartInfo", 800};
     static constexpr float AutoSkipSeconds = 2.5f;
     static constexpr float CheckStep = 0.1f;
 
@@ -74,9 +74,8 @@ public:
     void OnAfterHide() override;
     void Start() override { OnStarted(); }
 
-    // Registers the splash's template, and places its placeholder in `scene`.
-    static void RegisterTemplate(engine::Runtime& runtime);
-    static LevelStartInfoUI* PlaceInScene(engine::Scene& scene);
+    // The real screen, built under `parent`; registered at RESOURCE.path by the placement.
+    static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 
 private:
     void OnSkipClick();

@@ -48,7 +48,6 @@ namespace game {
 namespace {
 
 // Layout, in 1080x1920 reference units, from the top of the safe area.
-constexpr int kSortOrder = 300;
 constexpr float kBarHeight = 170;
 constexpr float kSlotY = -85;
 constexpr engine::Vector2 kSlotSize{240, 92};
@@ -137,11 +136,13 @@ W* MakeCounter(const std::string& name, engine::GameObject* bar, float x, const 
     return widget;
 }
 
-engine::GameObject* BuildTemplate(engine::GameObject* parent) {
+}  // namespace
+
+engine::GameObject* UITopBarManager::BuildTemplate(engine::GameObject* parent) {
     auto* root = ScreenBuild::Stretch("UITopBarManager", parent)->gameObject();
     root->SetActive(false);
     auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->sortingOrder = kSortOrder;
+    canvas->sortingOrder = RESOURCE.sortOrder;
     canvas->overrideSorting = true;
 
     auto* safe = ScreenBuild::Stretch("SafeArea", root);
@@ -186,16 +187,6 @@ engine::GameObject* BuildTemplate(engine::GameObject* parent) {
     screen->_exp = exp;
     root->SetActive(true);
     return root;
-}
-
-}  // namespace
-
-void UITopBarManager::RegisterTemplate(engine::Runtime& runtime) {
-    if (!runtime.Assets().HasPrefab(RESOURCES_PATH)) runtime.Assets().RegisterPrefab(RESOURCES_PATH, BuildTemplate);
-}
-
-UITopBarManager* UITopBarManager::PlaceInScene(engine::Scene& scene) {
-    return PlaceResourcesPlaceholder<UITopBarManager>(ScreenBuild::CanvasRoot("TopBar", scene, kSortOrder));
 }
 
 engine::TexturePtr UITopBarManager::RenderToRenderTexture(engine::TexturePtr texture) {

@@ -24,7 +24,7 @@ namespace game {
 
 class UITopBarManager : public IResourcesScreen<UITopBarManager> {
 public:
-    static constexpr const char* RESOURCES_PATH = "Screens/UITopBarManager";
+    static constexpr ResourceScreenInfo RESOURCE{"Screens/UITopBarManager", "TopBar", 300};
 
     // Set by the builder.
     engine::Ref<engine::Canvas> _topBarCanvas;
@@ -66,9 +66,8 @@ public:
     virtual void UnsubscribeEvents();
     void Start() override;
 
-    // Registers the bar's template, and places its placeholder in `scene`.
-    static void RegisterTemplate(engine::Runtime& runtime);
-    static UITopBarManager* PlaceInScene(engine::Scene& scene);
+    // The real screen, built under `parent`; registered at RESOURCE.path by the placement.
+    static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 
 private:
     void OpenShop(EInventoryItem currency);

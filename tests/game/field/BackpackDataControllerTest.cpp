@@ -147,7 +147,7 @@ TEST_F(BackpackTest, TakingOutOntoTheFirstEmptySlotNeedsRoom) {
     FieldObjectCell* obj = bp.Objects().front().get();
     int appeared = 0;
     obj->OnAppear.Add(this, [&] { ++appeared; });
-    FillField(game::GameFieldDataController::Size);
+    FillField(game::FieldSize::Slots);
     bp.MoveObjectOnField(obj);
     EXPECT_EQ(bp.Objects().size(), 1u);
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/config/FieldSize.h"
 #include "game/config/QuestItemModel.h"
 #include "game/config/SideQuestModel.h"
 #include "game/field/BackpackDataController.h"
@@ -11,6 +12,7 @@
 
 using namespace gamedata_test;
 using game::EGameMode;
+using game::FieldSize;
 using game::GameDataController;
 
 namespace {
@@ -156,12 +158,16 @@ TEST_F(GameDataTest, OnlyTheNewestBackupsOfAModeAreKept) {
 
 TEST_F(GameDataTest, SavedObjectsWithoutASlotGoToTheRewardQueue) {
     nlohmann::ordered_json cls = nlohmann::ordered_json::array();
-    for (int i = 0; i < 64; ++i)
-        cls.push_back({{"id", "wood01"}, {"t", "wood"}, {"ot", 0}, {"c", i % 7}, {"r", (i / 7) % 9}});
+    for (int i = 0; i < FieldSize::Slots + 1; ++i)
+        cls.push_back({{"id", "wood01"},
+                       {"t", "wood"},
+                       {"ot", 0},
+                       {"c", FieldSize::Column(i)},
+                       {"r", FieldSize::Row(i) % FieldSize::Rows}});
     nlohmann::ordered_json doc = {{"f", {{"cls", cls}}}};
     Store("Default", doc.dump());
     GameDataController::InitGameDataWithGameMode(EGameMode::Default);
-    EXPECT_EQ(Field().CountActiveObjects(), 63);
+    EXPECT_EQ(Field().CountActiveObjects(), FieldSize::Slots);
     EXPECT_TRUE(Field().DisplacedObjects().empty());
     auto& queue = GameDataController::RewardQueueDataController()->ObjectRewardsQueue();
     ASSERT_EQ(queue.size(), 1u);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/config/FieldSize.h"
 #include "game/core/AppEventsController.h"
 #include "game/core/PrefsManager.h"
 #include "game/field/GameFieldSaveModel.h"
@@ -36,7 +37,8 @@ TEST_F(FieldTest, NearestSearchWalksOnlyTheEightRays) {
 }
 
 TEST_F(FieldTest, PlacementWithoutASourceLogsAndTheSixtyFourthIsRefused) {
-    for (int i = 0; i < 62; ++i) Put("wood01", i % 7, i / 7);
+    for (int i = 0; i < game::FieldSize::Slots - 1; ++i)
+        Put("wood01", game::FieldSize::Column(i), game::FieldSize::Row(i));
     std::shared_ptr<FieldObjectCell> cell;
     EXPECT_TRUE(store.AddObjectOnField("wood02", cell, nullptr, false));
     EXPECT_TRUE(Logged("GameFieldData -> AddObjectOnField -> Cant find nearest empty"));
@@ -125,7 +127,12 @@ TEST_F(FieldTest, BadSavedObjectsAreDroppedOrMovedWithALog) {
 
 TEST_F(FieldTest, ObjectsWithoutASlotOnAFullFieldAreHandedOn) {
     nlohmann::json cls = nlohmann::json::array();
-    for (int i = 0; i < 63; ++i) cls.push_back({{"id", "wood01"}, {"t", "wood"}, {"ot", 0}, {"c", i % 7}, {"r", i / 7}});
+    for (int i = 0; i < game::FieldSize::Slots; ++i)
+        cls.push_back({{"id", "wood01"},
+                       {"t", "wood"},
+                       {"ot", 0},
+                       {"c", game::FieldSize::Column(i)},
+                       {"r", game::FieldSize::Row(i)}});
     cls.push_back({{"id", "wood02"}, {"t", "wood"}, {"ot", 0}, {"c", 3}, {"r", 3}});
     auto model = GameFieldSaveModel::FromJson(nlohmann::json{{"cls", cls}});
     GameFieldDataController s;

@@ -64,7 +64,7 @@ protected:
         return cell;
     }
     void FillField(int count) {
-        for (int i = 0; i < count; ++i) Put("wood01", i % game::GameFieldDataController::Columns, i / game::GameFieldDataController::Columns);
+        for (int i = 0; i < count; ++i) Put("wood01", i % game::FieldSize::Columns, i / game::FieldSize::Columns);
     }
     // The recorded AppMetrica events of one name.
     std::vector<const analytics_test::Recorded*> Events(const std::string& name) const {

@@ -134,7 +134,7 @@ TEST_F(RewardQueueTest, AFullFieldOrAnEmptyQueuePlacesNothing) {
 
     queue.AddRewardObjects({"wood01", "wood02"});
     changes = 0;
-    FillField(game::GameFieldDataController::Size);
+    FillField(game::FieldSize::Slots);
     EXPECT_FALSE(queue.TryPutRewardOnField(cell));
     EXPECT_EQ(cell, nullptr);
     EXPECT_EQ(queue.ObjectRewardsQueue(), (Queue{"wood01", "wood02"}));

@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/config/FieldSize.h"
 #include "game/field/UIBackPackButton.h"
 #include "game/field/UIBackPackButtonObjectCell.h"
 #include "game/field/UIFieldController.h"
@@ -42,14 +43,16 @@ protected:
         canvas = canvasRect->gameObject();
 
         fieldRect = engine::RectTransform::Create("Field", canvas);
-        fieldRect->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 250}, {7 * Cell, 9 * Cell});
+        fieldRect->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 250},
+                             {game::FieldSize::Columns * Cell, game::FieldSize::Rows * Cell});
         auto* viewObject = engine::RectTransform::Create("FieldView", canvas)->gameObject();
         field = viewObject->AddComponent<game::UIFieldController>();
         field->_canvasRect = canvasRect;
         field->_cellsGridParent = fieldRect;
-        for (int i = 0; i < 63; ++i) {
+        for (int i = 0; i < game::FieldSize::Slots; ++i) {
             auto* anchor = engine::RectTransform::Create("Anchor" + std::to_string(i), fieldRect->gameObject());
-            anchor->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, AnchorLocal(i % 7, i / 7), {Cell, Cell});
+            anchor->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f},
+                              AnchorLocal(game::FieldSize::Column(i), game::FieldSize::Row(i)), {Cell, Cell});
             field->_emptyCells.emplace_back(anchor);
         }
         auto* objects = engine::RectTransform::Create("Objects", fieldRect->gameObject());
@@ -85,7 +88,7 @@ protected:
     }
     // Screen pixels of a field slot's centre.
     engine::Vector2 SlotOnScreen(int column, int row) const {
-        return ui->ScreenCenter("Canvas/Field/Anchor" + std::to_string(column + row * 7));
+        return ui->ScreenCenter("Canvas/Field/Anchor" + std::to_string(game::FieldSize::Index(column, row)));
     }
     engine::Vector2 StripCellOnScreen(int index) const {
         return engine::RectTransformUtility::GetScreenRect(

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/config/FieldSize.h"
 #include "game/field/UIBaseObjectCell.h"
 #include "game/field/UIFieldController.h"
 #include "game/field/UIObjectCell.h"
@@ -25,9 +26,10 @@ inline game::UIFieldController* BuildTestFieldView(engine::GameObject* parent, g
     auto* view = root->AddComponent<game::UIFieldController>();
     view->_canvasRect = root->GetComponent<engine::RectTransform>();
     auto* cells = engine::RectTransform::Create("Cells", root);
-    for (int i = 0; i < game::FieldController::Capacity; ++i) {
+    for (int i = 0; i < game::FieldSize::Slots; ++i) {
         auto* anchor = engine::RectTransform::Create("Cell" + std::to_string(i), cells->gameObject());
-        anchor->set_anchoredPosition({150.f * static_cast<float>(i % 7), -150.f * static_cast<float>(i / 7)});
+        anchor->set_anchoredPosition({150.f * static_cast<float>(game::FieldSize::Column(i)),
+                                      -150.f * static_cast<float>(game::FieldSize::Row(i))});
         view->_emptyCells.push_back(anchor);
     }
     view->_objectCellsParent = engine::RectTransform::Create("Objects", root);

@@ -37,7 +37,7 @@ TEST_F(UIQuestScreenShotTest, TheSingleQuestPopupShowsGoalsRewardsAndALiveButton
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->ScreenState(), game::EScreenState::OPEN);
     EXPECT_FALSE(popup->CanComplete());
-    EXPECT_EQ(ui->TextOf("Canvas/UIQuestScreen/UIQuestScreen/Panel/Header"), "Vegetable garden");
+    EXPECT_EQ(ui->TextOf("Canvas/QuestScreen/UIQuestScreen/Panel/Header"), "Vegetable garden");
     EXPECT_TRUE(screens_test::MatchesReferenceScreen(*engine::RenderToImage(ui->DrawList()), "quest_screen_open"));
 }
 
