@@ -16,6 +16,7 @@
 #include "game/core/PrefsManager.h"
 #include "game/field/BackpackDataController.h"
 #include "game/field/GameDataController.h"
+#include "game/field/GameDataSaver.h"
 #include "game/field/GameFieldDataController.h"
 
 namespace {
@@ -102,7 +103,7 @@ void Backups(std::string_view bytes) {
     GameDataController::InitGameDataWithGameMode(EGameMode::Default);
     const auto list = nlohmann::json::parse(
         game::PrefsManager::GetString(game::EPrefsKey::game_save_data, mode + "_backups", std::string()), nullptr, false);
-    fuzz::Require(list.is_array() && !list.empty() && list.size() <= GameDataController::MaxBackups,
+    fuzz::Require(list.is_array() && !list.empty() && list.size() <= game::GameDataSaver::MaxBackups,
                   "the backups list is no list of the newest few");
     for (const auto& key : list) fuzz::Require(key.is_string(), "the backups list holds something else than keys");
     fuzz::Require(game::PrefsManager::HasKey(list.back().get<std::string>()), "the newest backup is not stored");

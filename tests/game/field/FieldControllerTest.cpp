@@ -393,8 +393,7 @@ TEST_F(FieldControllerTest, GemActionsPricedAtNothingAreFree) {
     auto& rules = Rules();
     game::PrefsManager::SetBool(game::EPrefsKey::first_speed_up_sale_done, true);  // past the 1-gem first speed-up
     int shops = 0;
-    game::UIShopScreen::OnShowRequested().Add(this, [&](EInventoryItem, EShopReason, EShopReason, bool, bool) { ++shops; });
-    game::UIShopGemsScreen::OnShowRequested().Add(this, [&](FieldObjectCell*, EShopReason, bool, bool) { ++shops; });
+    rules.OnResourceShort.Add(this, [&](const game::ResourceShortage&) { ++shops; });
     Wallet().ChangeGemsCount(5 - Wallet().GemsCount(), false, false, game::ERewardsReason::DEV);
 
     for (const int price : {0, -3}) {
