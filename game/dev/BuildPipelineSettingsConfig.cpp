@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "BuildPaths.h"
+#include "BuildSettingsPath.h"
 #include "engine/core/Application.h"
 
 namespace game {

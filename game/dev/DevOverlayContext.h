@@ -70,4 +70,9 @@ private:
 };
 
 }  // namespace game
+#else
+namespace game {
+// Release builds draw no overlay: the controller's slot for the context stays empty.
+class DevOverlayContext {};
+}  // namespace game
 #endif

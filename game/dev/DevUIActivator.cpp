@@ -2,10 +2,33 @@
 
 #if BRINDLEMOOR_DEV_TOOLS
 #include "engine/core/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/dev/GUIDevController.h"
 
 namespace game {
+
+namespace {
+// Reference units of the 1080 x 1920 canvas.
+constexpr float kSpotSize = 180;
+}  // namespace
+
+DevUIActivator* DevUIActivator::PlaceCorners(engine::GameObject* canvasRoot) {
+    auto* holder = engine::RectTransform::Create("DevUIActivator", canvasRoot);
+    holder->SetLayout({0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto* activator = holder->gameObject()->AddComponent<DevUIActivator>();
+    const std::pair<const char*, engine::Vector2> spots[] = {{"DevSpotTop", {0, 1}}, {"DevSpotBottom", {0, 0}}};
+    for (const auto& [name, anchor] : spots) {
+        auto* rect = engine::RectTransform::Create(name, holder->gameObject());
+        rect->SetLayout(anchor, anchor, {kSpotSize / 2, anchor.y > 0 ? -kSpotSize / 2 : kSpotSize / 2}, {kSpotSize, kSpotSize});
+        auto* image = rect->gameObject()->AddComponent<engine::Image>();
+        image->color = engine::Color(0, 0, 0, 0);
+        activator->_buttons.emplace_back(rect->gameObject()->AddComponent<engine::Button>());
+    }
+    return activator;
+}
 
 void DevUIActivator::OnCreated() {
     for (size_t i = 0; i < _buttons.size(); ++i)

@@ -11,7 +11,8 @@
 
 namespace engine {
 class Button;
-}
+class GameObject;
+}  // namespace engine
 
 namespace game {
 
@@ -20,6 +21,10 @@ public:
     std::vector<engine::Ref<engine::Button>> _buttons;
     float _timer = 1;
 
+    // Two invisible spots in the left corners of a screen's canvas, tapped one after the other.
+    static DevUIActivator* PlaceCorners(engine::GameObject* canvasRoot);
+
+    void Start() override { OnCreated(); }
     void OnCreated();
     void OnButtonClick(int idButton);
     void CheckActive();

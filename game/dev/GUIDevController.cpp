@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/dev/DevOverlayContext.h"
 #include "game/dev/GUIExtensions.h"
 
 #if BRINDLEMOOR_DEV_TOOLS
@@ -21,7 +22,6 @@
 #include "game/core/ApplicationController.h"
 #include "game/dev/BuildPipelineSettingsConfig.h"
 #include "game/dev/DevLogConsole.h"
-#include "game/dev/DevOverlayContext.h"
 #include "game/dev/DevProperties.h"
 #include "game/screens/IScreen.h"
 #include "game/shop/AdsController.h"

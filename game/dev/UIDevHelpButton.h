@@ -24,6 +24,7 @@ public:
     float _time = 2;
     engine::Event<> onButtonInvoke;
 
+    void Start() override { OnCreated(); }
     void OnCreated();
     void ResetClicks();
     void OnButtonClick();

@@ -5,6 +5,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 
 class UIDevHelpButton;
@@ -13,6 +17,11 @@ class UIDevHelpers : public engine::Component {
 public:
     engine::Ref<UIDevHelpButton> _clearLastLevelButton;
 
+    // A hidden help button (5 taps within 2 s) in the top-right corner of `parent`, wired to the
+    // handler.
+    static UIDevHelpers* Place(engine::GameObject* parent);
+
+    void Start() override { OnCreated(); }
     void OnCreated();
     void OnClearCurrentProgressButtonClick() {}
 };
