@@ -9,10 +9,12 @@
 #include "game/config/GameConfig.h"
 #include "game/core/GameScenes.h"
 #include "game/field/FieldStateDump.h"
+#include "game/rewards/GoalsStateDump.h"
 #include "game/screens/FieldScriptCommands.h"
 #include "game/screens/PopupStateDump.h"
 #include "platform/device/LinkOpener.h"
 #if BRINDLEMOOR_DEV_TOOLS
+#include "game/dev/DevActionScriptCommand.h"
 #include "game/dev/DevDemo.h"
 #endif
 
@@ -22,6 +24,9 @@ int main(int argc, char** argv) {
         engine::ScreenshotCommand::Register(commands);
         engine::TapScriptCommand::Register(commands);
         game::FieldScriptCommands::Register(commands);
+#if BRINDLEMOOR_DEV_TOOLS
+        game::DevActionScriptCommand::Register(commands);
+#endif
     };
     setup.registerGame = [](engine::Runtime& runtime) {
         engine::InstallTextMeasurer(runtime);
@@ -33,6 +38,7 @@ int main(int argc, char** argv) {
         game::GameConfig::RegisterStateDump(runtime);
         game::FieldStateDump::Register(runtime);
         game::PopupStateDump::Register(runtime);
+        game::GoalsStateDump::Register(runtime);
 #if BRINDLEMOOR_DEV_TOOLS
         game::DevDemo::Register(runtime);
 #endif
