@@ -138,7 +138,18 @@ void UIChestOpenScreen::Present() {
     IResourcesPopupScreen::Show(true, false);
 }
 
+UIChestOpenScreen* UIChestOpenScreen::Loaded() {
+    if (!IsResourcesWrapper()) return this;
+    UIChestOpenScreen* target = Instance();
+    return target && target != this && !target->IsResourcesWrapper() ? target : nullptr;
+}
+
 void UIChestOpenScreen::OnChestOpen(Action handler) {
+    // Callers hold the placeholder: the handlers go to the request the loaded popup accepted.
+    if (IsResourcesWrapper()) {
+        if (auto* loaded = Loaded()) loaded->OnChestOpen(std::move(handler));
+        return;
+    }
     auto request = _lastAccepted.lock();
     if (!request) return;
     if (request->chestOpened) {
@@ -149,6 +160,10 @@ void UIChestOpenScreen::OnChestOpen(Action handler) {
 }
 
 void UIChestOpenScreen::OnOpenFinish(Action handler) {
+    if (IsResourcesWrapper()) {
+        if (auto* loaded = Loaded()) loaded->OnOpenFinish(std::move(handler));
+        return;
+    }
     auto request = _lastAccepted.lock();
     if (!request) return;
     if (request->finished) {
@@ -159,10 +174,18 @@ void UIChestOpenScreen::OnOpenFinish(Action handler) {
 }
 
 void UIChestOpenScreen::SetHideHandler(Action handler) {
+    if (IsResourcesWrapper()) {
+        if (auto* loaded = Loaded()) loaded->SetHideHandler(std::move(handler));
+        return;
+    }
     if (auto request = _lastAccepted.lock()) request->onHide = std::move(handler);
 }
 
 void UIChestOpenScreen::ClearEvents() {
+    if (IsResourcesWrapper()) {
+        if (auto* loaded = Loaded()) loaded->ClearEvents();
+        return;
+    }
     if (auto request = _lastAccepted.lock()) {
         request->onChestOpen = nullptr;
         request->onOpenFinish = nullptr;

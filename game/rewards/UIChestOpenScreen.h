@@ -122,6 +122,8 @@ private:
     void WriteLineValues(const RewardModel& bundle, int factor);
     void OnDoubleResult(const std::shared_ptr<Request>& request, bool rewarded);
     Request* Presenting() const;
+    // The popup itself, or the loaded popup behind a placeholder (null before it loads).
+    UIChestOpenScreen* Loaded();
 
     std::deque<std::shared_ptr<Request>> _requests;
     std::weak_ptr<Request> _lastAccepted;
