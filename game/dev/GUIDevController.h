@@ -1,8 +1,9 @@
 #pragma once
-// The developer overlay's registry of panels: draw callbacks kept per group under the registrant's
-// key, in registration order, and named actions (a button each in the overlay, `dev-action NAME` in
-// a play script). The overlay's drawing arrives with its own work; until then it only keeps the
-// registrations, so screens and panels can register and go away safely. It lives for the whole run.
+// Stand-in: the developer overlay's registry of panels: draw callbacks kept per group under the
+// registrant's key, in registration order, and named actions (a button each in the overlay,
+// `dev-action NAME` in a play script). The overlay's drawing arrives with its own work; until then
+// it only keeps the registrations, so screens and panels can register and go away safely. It lives
+// for the whole run.
 #include <functional>
 #include <map>
 #include <string>

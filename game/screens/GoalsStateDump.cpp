@@ -1,4 +1,4 @@
-#include "game/rewards/GoalsStateDump.h"
+#include "game/screens/GoalsStateDump.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,0 +1,22 @@
+#include "game/screens/GameScriptCommands.h"
+
+#include "engine/render/ScreenshotCommand.h"
+#include "engine/script/ScriptCommands.h"
+#include "engine/ui/TapScriptCommand.h"
+#include "game/screens/FieldScriptCommands.h"
+#if BRINDLEMOOR_DEV_TOOLS
+#include "game/dev/DevActionScriptCommand.h"
+#endif
+
+namespace game {
+
+void RegisterGameScriptCommands(engine::ScriptCommands& commands) {
+    engine::ScreenshotCommand::Register(commands);
+    engine::TapScriptCommand::Register(commands);
+    FieldScriptCommands::Register(commands);
+#if BRINDLEMOOR_DEV_TOOLS
+    DevActionScriptCommand::Register(commands);
+#endif
+}
+
+}  // namespace game
