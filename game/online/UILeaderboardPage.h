@@ -1,5 +1,5 @@
 #pragma once
-// A leaderboard page of the goals popup. Stand-in until the leaderboard's own screens: with the
+// Stand-in: a leaderboard page of the goals popup, until the leaderboard's own screens: with the
 // leaderboard service off (nothing switches it on) the page stays inactive and loading it only
 // says so.
 #include "game/screens/ScrollPaginatorPage.h"

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonReader.h"
 #include "game/core/EPrefsKey.h"
 #include "game/core/PrefsManager.h"
 
@@ -44,8 +45,9 @@ public:
         if (text.empty()) return std::nullopt;
         Doc doc;
         std::string error;
-        const auto parsed = engine::Json::Document::parse(text, nullptr, false);
-        if (parsed.is_discarded()) error = "not JSON";
+        engine::Json::Document parsed;
+        std::string why;
+        if (!engine::JsonReader::TryParse(text, parsed, why)) error = "not JSON (" + why + ")";
         else if (!parsed.is_object()) error = "not an object";
         else if (!parsed.contains("tasks") || !parsed["tasks"].is_array()) error = "no task list";
         else if (engine::Json::TryFromJson(parsed, doc, error)) return doc;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonReader.h"
 #include "game/core/ELocalizationGroup.h"
 #include "game/core/LocalizationManager.h"
 
@@ -13,8 +14,9 @@ DailyLettersCollectTaskItem::DailyLettersCollectTaskItem(std::shared_ptr<Achieve
     : DailyTaskItem(std::move(row), bundle, action) {
     if (!Achievement || !Achievement->Params()) return;
     // The letter is the first character of the "letter" text.
-    try {
-        auto doc = nlohmann::json::parse(*Achievement->Params());
+    nlohmann::json doc;
+    std::string error;
+    if (engine::JsonReader::TryParse(*Achievement->Params(), doc, error)) {
         if (doc.is_object() && doc.contains("letter") && doc["letter"].is_string()) {
             const std::string text = doc["letter"].get<std::string>();
             if (!text.empty()) {
@@ -23,7 +25,6 @@ DailyLettersCollectTaskItem::DailyLettersCollectTaskItem(std::shared_ptr<Achieve
                 return;
             }
         }
-    } catch (const std::exception&) {
     }
     engine::Log::Error("DailyLettersCollectTaskItem -> ctor -> unreadable params '{0}' of row '{1}'",
                        *Achievement->Params(), Achievement->UID());

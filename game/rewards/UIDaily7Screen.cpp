@@ -258,6 +258,8 @@ void UIDaily7Screen::SetChests(bool animated) {
         if (!day) continue;
         if (i < n) {
             day->SetState(true, animated, nullptr);
+            // An opened day says which day it was, not the caption it had while it waited.
+            day->SetDayText(i, false, canOpen);
             continue;
         }
         const auto& rewards = Rewards();

@@ -123,6 +123,12 @@ TEST_F(GoalsChestsTest, ADailyClaimPaysOnceThroughRestartsAndAClockSetBack) {
     EXPECT_NE(err.find("cannot tap 'ClaimButton_" + uid + "'"), std::string::npos);
     const int currency = (bundle.count("COINS") ? 1 : 0) + (bundle.count("GEM") ? 1 : 0);
     EXPECT_EQ(CurrencyLines("game_daily_task"), currency);
+
+    // 28 hours on, from any hour past the next 04:00: the goals start on a new daily set.
+    auto later = RunAndDump("advance-clock 1681\n" + std::string(kToGame));
+    const auto again = Task(later, uid);
+    EXPECT_TRUE(again.is_null() || !again["collected"].get<bool>()) << later["goals"].dump();
+    EXPECT_NE(later["goals"]["expires"], restarted["goals"]["expires"]);
 }
 
 TEST_F(GoalsChestsTest, TheCalendarOpensOneChestADay) {

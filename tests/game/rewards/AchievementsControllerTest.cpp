@@ -13,7 +13,14 @@
 #include "engine/prefs/IPrefsStore.h"
 #include "game/core/AppEventsController.h"
 #include "game/core/PrefsManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/config/BalanceConfigs.h"
+#include "game/rewards/AchievementTaskItem.h"
 #include "game/rewards/AchievementsController.h"
+#include "game/rewards/RewardModel.h"
+#include "game/rewards/UIBaseTaskItem.h"
 #include "game/rewards/DailyTasksSaveModel.h"
 #include "support/TestRuntime.h"
 
@@ -210,6 +217,28 @@ TEST_F(AchievementsControllerTest, AnUnreadableExpiryCountsAsExpired) {
     EXPECT_EQ(goals.GetDailyTasks().size(), 3u);
     EXPECT_EQ(Daily(goals, "d_grades")->CurrentCount(), 0);
     EXPECT_EQ(goals.ExpirationDailyTasksDate, Local(2026, 3, 15, 4, 0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AchievementsControllerTest, AClaimWithoutAnyBundleStaysClaimable) {
+    Enabled();
+    // A level whose promised bundle vanished and whose reward id has no active bundle.
+    auto row = game::BalanceConfigs::Instance()->GetAchievement("a_spend_20", true, false);
+    ASSERT_TRUE(row);
+    const game::RewardModel ghost("rw_ghost", "r_gone", game::EChestStyle::GOLD);
+    auto task = std::make_shared<game::AchievementTaskItem>(row, &ghost, EAppEvent::SpendCoins);
+    ASSERT_TRUE(task->ForceComplete());
+    auto* parent = engine::RectTransform::Create("Rows")->gameObject();
+    auto* item = game::UIBaseTaskItem::BuildTemplate(parent, 900, true);
+    item->gameObject()->SetActive(true);
+    item->SetTaskItem(task);
+    item->OnButtonClick();
+    EXPECT_FALSE(task->IsCollect());
+    EXPECT_EQ(rt->logs().Count("it stays claimable"), 1);
+    EXPECT_TRUE(item->_collectButton->gameObject()->activeSelf());
 }
 
 }  // namespace
