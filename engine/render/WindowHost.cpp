@@ -4,7 +4,14 @@
 
 #include <chrono>
 #include <cmath>
+#include <string>
 #include <thread>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -12,6 +19,28 @@
 #include "engine/render/SdlDevice.h"
 
 namespace engine {
+
+namespace {
+
+// The graphics driver behind SDL's renderer is unloaded before the leak check at exit, and what it
+// kept for the whole run then shows as leaks of no library; kept loaded, its own data still points
+// at that memory and nothing is reported. Sanitizer builds only.
+void KeepGraphicsDriversLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            const std::string path = info->dlpi_name ? info->dlpi_name : "";
+            if (path.find("/dri/") != std::string::npos)
+                static_cast<std::vector<std::string>*>(out)->push_back(path);
+            return 0;
+        },
+        &drivers);
+    for (const std::string& path : drivers) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
+
+}  // namespace
 
 std::unique_ptr<IFrameHost> CreateWindowHost(const HostOptions& options) { return WindowHost::Create(options); }
 
@@ -43,6 +72,7 @@ std::unique_ptr<WindowHost> WindowHost::Create(const HostOptions& options) {
         Log::Error("WindowHost -> Create -> no renderer: {0}", SDL_GetError());
         return nullptr;
     }
+    KeepGraphicsDriversLoaded();
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(host->_renderer, &info);
     host->_device = std::make_unique<SdlDevice>(host->_renderer);
