@@ -27,6 +27,14 @@ class DevOverlayContext;
 class GUIDevController : public SceneComponentSingleton<GUIDevController> {
 public:
     using DevMethod = std::function<void()>;
+    // One action: `name` is what scripts say, `label` what the overlay's button shows; `enabled`
+    // (when set) answers whether it can run now, as the button is greyed out otherwise.
+    struct DevAction {
+        std::string name;
+        std::string label;
+        DevMethod run;
+        std::function<bool()> enabled;
+    };
 
     static constexpr float NativeWidth = 400, NativeHeight = 600;
     static constexpr float PanelWidth = 350, PanelHeight = 600;
@@ -46,6 +54,16 @@ public:
     std::vector<std::string> DevKeys(EDevGroup devGroup) const;
     // Draws the group's callbacks as one pass does.
     void DrawDevActions(EDevGroup devGroup);
+
+    // Named actions, drawn as buttons of their group after its panels. An action of the same name
+    // is replaced in place.
+    void AddDevAction(EDevGroup devGroup, DevAction action);
+    void RemoveDevAction(const std::string& name);
+    const DevAction* FindDevAction(const std::string& name) const;
+    // The group's action names in registration order.
+    std::vector<std::string> DevActionNames(EDevGroup devGroup) const;
+    // Runs the named action; false, with `why`, when there is none of that name or it is off now.
+    bool RunDevAction(const std::string& name, std::string& why);
 
     // A toggle header: answers whether it was clicked in this pass.
     static bool Toggle(const std::string& label, bool value);
@@ -90,6 +108,7 @@ private:
     bool _isVisible = false;
     using GroupMethods = std::vector<std::pair<std::string, DevMethod>>;
     std::map<EDevGroup, GroupMethods> _devGroupsMethods;
+    std::vector<std::pair<EDevGroup, DevAction>> _devActions;
     EDevGroup _currentGroup = EDevGroup::DEV;
     int _currentGroupId = 0;
     std::vector<std::string> _devKeys;
