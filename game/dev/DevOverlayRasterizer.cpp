@@ -11,16 +11,17 @@ namespace {
 
 inline uint32_t Mul8(uint32_t a, uint32_t b) { return ((a * b + 128) * 257) >> 16; }
 
-// Premultiplied "over".
+// Premultiplied "over", two channels a multiply.
 inline uint32_t Over(uint32_t dst, uint32_t src) {
     const uint32_t sa = src >> 24;
     if (sa == 255) return src;
     if (sa == 0) return dst;
     const uint32_t ia = 255 - sa;
-    return engine::Bitmap::Pack(engine::Bitmap::R(src) + Mul8(engine::Bitmap::R(dst), ia),
-                                engine::Bitmap::G(src) + Mul8(engine::Bitmap::G(dst), ia),
-                                engine::Bitmap::B(src) + Mul8(engine::Bitmap::B(dst), ia),
-                                sa + Mul8(engine::Bitmap::A(dst), ia));
+    uint32_t rb = (dst & 0x00ff00ffu) * ia + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    uint32_t ga = ((dst >> 8) & 0x00ff00ffu) * ia + 0x00800080u;
+    ga = (ga + ((ga >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+    return src + rb + ga;
 }
 
 // A straight-alpha vertex colour times a coverage, premultiplied.
@@ -62,15 +63,33 @@ bool DevOverlayRasterizer::Quad(const Vertex& a, const Vertex& b, const Vertex& 
     const int py0 = std::max(clip.y0, static_cast<int>(std::ceil(y0 - 0.5f)));
     const int py1 = std::min(clip.y1, static_cast<int>(std::ceil(y1 - 0.5f)));
     if (px0 >= px1 || py0 >= py1) return true;
-    const bool solid = a.u == c.u && a.v == c.v;
-    const uint32_t flat = solid ? Shade(a.color, a.u, a.v) : 0;
-    if (solid && (flat >> 24) == 0) return true;
+    const bool solid = (a.u == c.u && a.v == c.v) || _atlas.empty();
+    if (solid) {
+        const uint32_t flat = Shade(a.color, a.u, a.v);
+        if ((flat >> 24) == 0) return true;
+        for (int y = py0; y < py1; ++y) {
+            uint32_t* out = _target->row(y - _oy) - _ox;
+            for (int x = px0; x < px1; ++x) out[x] = Over(out[x], flat);
+        }
+        return true;
+    }
+    // A glyph: one atlas row per screen row, columns stepped along it.
     const float du = (c.u - a.u) / (c.x - a.x), dv = (c.v - a.v) / (c.y - a.y);
+    const uint32_t alpha = a.color >> 24;
+    const uint32_t cr = engine::Bitmap::R(a.color), cg = engine::Bitmap::G(a.color), cb = engine::Bitmap::B(a.color);
     for (int y = py0; y < py1; ++y) {
         const float v = a.v + (static_cast<float>(y) + 0.5f - a.y) * dv;
-        for (int x = px0; x < px1; ++x) {
-            const uint32_t p = solid ? flat : Shade(a.color, a.u + (static_cast<float>(x) + 0.5f - a.x) * du, v);
-            if (p >> 24) Blend(x, y, p);
+        const int ty = std::clamp(static_cast<int>(v * _atlasHeight), 0, _atlasHeight - 1);
+        const unsigned char* texels = _atlas.data() + static_cast<size_t>(ty) * _atlasWidth;
+        uint32_t* out = _target->row(y - _oy) - _ox;
+        float u = (a.u + (static_cast<float>(px0) + 0.5f - a.x) * du) * _atlasWidth;
+        const float step = du * _atlasWidth;
+        for (int x = px0; x < px1; ++x, u += step) {
+            const int tx = std::clamp(static_cast<int>(u), 0, _atlasWidth - 1);
+            const uint32_t cover = texels[tx];
+            if (!cover) continue;
+            const uint32_t pa = Mul8(alpha, cover);
+            out[x] = Over(out[x], engine::Bitmap::Pack(Mul8(cr, pa), Mul8(cg, pa), Mul8(cb, pa), pa));
         }
     }
     return true;
