@@ -9,6 +9,8 @@
 #include "game/config/GameConfig.h"
 #include "game/core/GameScenes.h"
 #include "game/field/FieldStateDump.h"
+#include "game/online/OnlineScriptCommands.h"
+#include "game/online/OnlineStateDump.h"
 #include "game/screens/FieldScriptCommands.h"
 #include "game/screens/PopupStateDump.h"
 #include "platform/device/LinkOpener.h"
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
         engine::ScreenshotCommand::Register(commands);
         engine::TapScriptCommand::Register(commands);
         game::FieldScriptCommands::Register(commands);
+        game::OnlineScriptCommands::Register(commands);
     };
     setup.registerGame = [](engine::Runtime& runtime) {
         engine::InstallTextMeasurer(runtime);
@@ -33,6 +36,7 @@ int main(int argc, char** argv) {
         game::GameConfig::RegisterStateDump(runtime);
         game::FieldStateDump::Register(runtime);
         game::PopupStateDump::Register(runtime);
+        game::OnlineStateDump::Register(runtime);
 #if BRINDLEMOOR_DEV_TOOLS
         game::DevDemo::Register(runtime);
 #endif
