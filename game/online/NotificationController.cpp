@@ -1,5 +1,6 @@
 #include "game/online/NotificationController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 

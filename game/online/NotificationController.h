@@ -4,6 +4,7 @@
 // leaderboard reminders; on the return it reports the one that opened the game and cancels and
 // removes everything planned. Kept across scene loads; the service is our stand-in
 // (platform::LocalNotificationService).
+#include <any>
 #include <map>
 #include <optional>
 #include <string>

@@ -75,6 +75,7 @@ ScriptResult Leaderboard(engine::ScriptContext& ctx, const Words& a) {
         Settle(ctx);
         return ScriptResult::Next();
     }
+    if (sub == "open") return ScriptResult::Fail("leaderboard open: the leaderboard popup is not built yet");
     return ScriptResult::Fail("leaderboard: unknown sub-command '" + sub + "' (enable, score N)");
 }
 

@@ -1,5 +1,6 @@
 #include "game/online/OnlineSettings.h"
 
+#include "engine/json/JsonReader.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -45,7 +46,9 @@ void OnlineSettings::Configure(const std::string& dataDir) {
         std::ifstream in(path, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+        nlohmann::json doc;
+        std::string parseError;
+        engine::JsonReader::TryParse(text.str(), doc, parseError);
         auto url = doc.is_object() ? doc.find("backendUrl") : doc.end();
         if (doc.is_object() && url != doc.end()) {
             if (!url->is_string()) {

@@ -1,5 +1,6 @@
 #include "game/online/PlayFabController.h"
 
+#include "engine/json/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "game/config/RemoteConfigValues.h"
@@ -101,7 +102,9 @@ std::string PlayFabController::GetLeaderboardWeeklyName() {
 }
 
 std::optional<std::map<int, std::string>> PlayFabController::ParseRewardTable(const std::string& text) {
-    auto doc = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json doc;
+    std::string parseError;
+    engine::JsonReader::TryParse(text, doc, parseError);
     if (!doc.is_object()) {
         if (!text.empty()) engine::Log::Warning("PlayFabController -> LeaderboardRewards -> the table is not a JSON object");
         return std::nullopt;
@@ -196,7 +199,6 @@ void PlayFabController::UploadLeaderboardTempScore(std::function<void()> callbac
     }
     SetTempScores(0);
     SetGetScores(GetScores() + t);
-    engine::Ref<PlayFabController> self(this);
     UploadLeaderboardScore(t, [t, callback](bool ok) {
         if (!ok) {
             SetGetScores(GetScores() - t);

@@ -4,6 +4,7 @@
 // (pending ones gathered locally, sent ones counted), the player's rows of this and last week and
 // the reward lookup. Kept across scene loads. Everything waits for the switch: while it is off
 // every request answers at once as unavailable.
+#include <any>
 #include <functional>
 #include <map>
 #include <optional>

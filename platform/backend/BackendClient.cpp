@@ -1,5 +1,6 @@
 #include "platform/backend/BackendClient.h"
 
+#include "engine/json/JsonReader.h"
 #include <httplib.h>
 
 #include <cstdlib>
@@ -108,8 +109,9 @@ BackendReply BackendClient::ReadAnswer(int status, const std::string& body, size
         r.message = "the answer is larger than " + std::to_string(maxBytes) + " bytes";
         return r;
     }
-    nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    nlohmann::json doc;
+    std::string parseError;
+    if (!engine::JsonReader::TryParse(body, doc, parseError) || !doc.is_object()) {
         r.error = "BadAnswer";
         r.message = "the answer is not a JSON object";
         return r;

@@ -1,5 +1,6 @@
 #include "platform/notifications/LocalNotificationService.h"
 
+#include "engine/json/JsonReader.h"
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -73,7 +74,9 @@ void LocalNotificationService::Open(const std::string& dataDir) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    auto doc = text.str().size() <= (1u << 20) ? nlohmann::json::parse(text.str(), nullptr, false) : nlohmann::json();
+    nlohmann::json doc;
+    std::string parseError;
+    if (text.str().size() <= (1u << 20)) engine::JsonReader::TryParse(text.str(), doc, parseError);
     bool good = doc.is_array();
     std::vector<LocalNotification> read;
     if (good)

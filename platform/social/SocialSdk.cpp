@@ -1,5 +1,6 @@
 #include "platform/social/SocialSdk.h"
 
+#include "engine/json/JsonReader.h"
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -25,7 +26,9 @@ int64_t NowUnix() { return engine::Runtime::Current().Clock().NowUtc().ToUnixMs(
 
 std::optional<SocialAccessToken> SocialSdk::ReadToken(const std::string& text) {
     if (text.size() > 16 * 1024) return std::nullopt;
-    auto doc = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json doc;
+    std::string parseError;
+    engine::JsonReader::TryParse(text, doc, parseError);
     if (!doc.is_object()) return std::nullopt;
     SocialAccessToken t;
     auto token = doc.find("accessToken");

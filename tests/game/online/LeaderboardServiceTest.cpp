@@ -8,7 +8,7 @@
 #include "game/online/PlayFabAuthController.h"
 #include "game/online/PlayFabController.h"
 #include "game/online/PlayFabLeaderboardController.h"
-#include "online/OnlineTestBackend.h"
+#include "tests/game/online/OnlineTestBackend.h"
 #include "platform/backend/BackendSession.h"
 #include "platform/social/SocialSdk.h"
 #include "support/TestRuntime.h"

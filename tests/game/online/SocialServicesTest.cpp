@@ -13,7 +13,7 @@
 #include "game/online/FacebookController.h"
 #include "game/online/OnlineSettings.h"
 #include "game/online/PlayFabController.h"
-#include "online/OnlineTestBackend.h"
+#include "tests/game/online/OnlineTestBackend.h"
 #include "platform/social/SocialSdk.h"
 #include "support/TestRuntime.h"
 
