@@ -97,3 +97,4 @@ void BM_LoginToFirstPage(benchmark::State& state) {
 BENCHMARK(BM_LoginToFirstPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+BENCHMARK_MAIN();

@@ -57,7 +57,7 @@ bool BackendClient::busy() const {
 void BackendClient::Post(const std::string& path, nlohmann::json body, const std::string& ticket, Done done) {
     Call call;
     call.path = path;
-    call.body = body.dump();
+    call.body = body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     call.ticket = ticket;
     call.done = std::move(done);
     call.dispatcher = &engine::Runtime::Current().MainThread();

@@ -148,7 +148,8 @@ TEST_F(BackendProgramTest, MalformedAndOversizedRequestsGetAnError) {
     EXPECT_EQ(Call("/Client/NoSuchCall", json::object())["error"], "APINotFound");
     std::string t = Login("d1");
     EXPECT_EQ(Call("/Client/UpdateUserTitleDisplayName", {{"DisplayName", std::string(26, 'x')}}, t)["error"], "InvalidParams");
-    EXPECT_EQ(Call("/Client/UpdateUserTitleDisplayName", {{"DisplayName", "\xff\xfe"}}, t)["error"], "InvalidParams");
+    // Text that is not UTF-8 does not even read as JSON.
+    EXPECT_EQ(Post("/Client/UpdateUserTitleDisplayName", "{\"DisplayName\": \"\xff\xfe\"}", t)["error"], "InvalidRequest");
     // Past the request cap the library answers by itself; the backend keeps serving.
     httplib::Client c("127.0.0.1", port);
     auto big = c.Post("/Client/GetAccountInfo", std::string(200 * 1024, ' '), "application/json");

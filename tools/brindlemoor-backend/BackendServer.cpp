@@ -25,6 +25,21 @@ const json& Member(const json& body, const char* name) {
     return it == body.end() ? null : *it;
 }
 
+// Code points of valid UTF-8, or -1.
+int CodePoints(const std::string& s) {
+    int n = 0;
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = s[i];
+        size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (len == 0 || i + len > s.size()) return -1;
+        for (size_t k = 1; k < len; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return -1;
+        i += len;
+        ++n;
+    }
+    return n;
+}
+
 std::string Text(const json& body, const char* name, size_t maxBytes, bool required = true) {
     const json& v = Member(body, name);
     if (v.is_null()) {
@@ -34,6 +49,7 @@ std::string Text(const json& body, const char* name, size_t maxBytes, bool requi
     if (!v.is_string()) throw Bad("InvalidParams", std::string(name) + " is not a text");
     const std::string& s = v.get_ref<const std::string&>();
     if (s.size() > maxBytes) throw Bad("InvalidParams", std::string(name) + " is too long");
+    if (CodePoints(s) < 0) throw Bad("InvalidParams", std::string(name) + " is not UTF-8");
     return s;
 }
 
@@ -54,21 +70,6 @@ int Int(const json& body, const char* name, int lo, int hi, int fallback, bool r
     auto n = v.get<int64_t>();
     if (n < lo || n > hi) throw Bad("InvalidParams", std::string(name) + " is out of range");
     return int(n);
-}
-
-// Code points of valid UTF-8, or -1.
-int CodePoints(const std::string& s) {
-    int n = 0;
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = s[i];
-        size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + len > s.size()) return -1;
-        for (size_t k = 1; k < len; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return -1;
-        i += len;
-        ++n;
-    }
-    return n;
 }
 
 std::string Statistic(const json& body, const char* name = "StatisticName") {
@@ -139,7 +140,7 @@ BackendServer::BackendServer(const std::string& dataDir, bool admin)
             answer = Call(req.path, body, req.get_header_value("X-Authorization"));
         }
         status = answer.value("code", 200);
-        std::string text = answer.dump();
+        std::string text = answer.dump(-1, ' ', false, json::error_handler_t::replace);
         if (inj.fault == "truncated") text = text.substr(0, text.size() / 2);
         else if (inj.fault == "garbage") text = "\x01\x02<html>not json";
         else if (inj.fault == "form") text = R"({"code":200,"status":"OK","data":[1,2,3]})";

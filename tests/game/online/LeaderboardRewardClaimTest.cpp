@@ -10,7 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "game/config/BalanceConfigs.h"
+#include "game/config/RemoteConfigController.h"
 #include "game/core/ApplicationController.h"
+#include "game/core/PlayerDataController.h"
 #include "game/core/PrefsManager.h"
 #include "game/core/PrefsTransactionScope.h"
 #include "game/online/LeaderboardRewardClaim.h"
@@ -64,12 +66,25 @@ TEST(LeaderboardRewardClaimTest, AKillBeforeTheCommitKeepsNeitherAfterItBoth) {
     auto after = ClaimAndKill(false);
     EXPECT_FALSE(before.first);
     EXPECT_TRUE(after.first);
-    EXPECT_EQ(after.second - before.second, 1500);  // the first place's bundle
+    // The balance a fresh game starts with (kept in memory until it first changes).
+    int start = 0;
+    {
+        testing_support::TestRuntime rt;
+        StartGame(rt, rt.dataDir());
+        start = ApplicationController::PlayerDataController_()->CoinsCount();
+        ApplicationController::DropPlayerData();
+        rt.runtime().SetPrefs(nullptr);
+    }
+    EXPECT_NE(before.second, start + 1500);
+    EXPECT_EQ(after.second, start + 1500);  // the first place's bundle
 }
 
 TEST(LeaderboardRewardClaimTest, NoRowOrAClaimedWeekPaysNothing) {
     testing_support::TestRuntime rt;
     StartGame(rt, rt.dataDir());
+    RemoteConfigController::RemoteConfig_().SetValue(
+        ERemoteConfigKey::leaderboard_rewards,
+        R"({"1": "r_leaderboard_1", "3": "r_leaderboard_3", "10": "r_leaderboard_10", "100": "r_leaderboard_100"})", true);
     EXPECT_FALSE(LeaderboardRewardClaim::CheckRewardItem(std::nullopt));
     LeaderboardItemData row;
     row.Position = 2;

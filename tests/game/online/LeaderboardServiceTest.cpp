@@ -90,7 +90,7 @@ TEST_F(LeaderboardServiceTest, AFailedSocialLoginFallsBackToTheDeviceAndLinksByF
     ASSERT_TRUE(PlayFabController::IsEnable());
     auto other = Call(*rt, "/Client/LoginWithAndroidDeviceID", {{"AndroidDeviceId", "other"}, {"CreateAccount", true}});
     auto token = FacebookController::AccessToken()->token;
-    Call(*rt, "/Client/LinkFacebookAccount", {{"AccessToken", token}}, other.data["SessionTicket"]);
+    Call(*rt, "/Client/LinkFacebookAccount", {{"AccessToken", token}, {"ForceLink", true}}, other.data["SessionTicket"]);
     Inject(*rt, "/Client/LoginWithFacebook", "error");
     service->Login();
     ASSERT_TRUE(Settle(*rt));
@@ -216,8 +216,8 @@ TEST(LeaderboardRulesTest, DisplayNamesAreCutByWholeWordsAndCharacters) {
         {"Anna Brind", "Anna Brind"},
         {"aaaaaaaaa bbbbbbbbbbb cccccccccc", "aaaaaaaaa bbbbbbbbbbb ccc"},
         // Cyrillic letters are two bytes each: cut by letters, never inside one.
-        {"Владимир Константинович Преображенский", "Владимир Константинович "},
-        {"Александрапетровнаиванова", "Александрапетровнаиванов"},
+        {"Владимир Константинович Преображенский", "Владимир Константинович П"},
+        {"Александрапетровнаивановаа", "Александрапетровнаиванова"},
     };
     for (const auto& c : cases) EXPECT_EQ(PlayFabAuthController::ShortenDisplayName(c.in), c.out) << c.in;
 }
