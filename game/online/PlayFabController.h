@@ -64,8 +64,9 @@ public:
     static bool TryGetLeaderboardScore(EAppEvent action, int& score);
     void AddLeaderboardScore(int value, bool upload);
     void LoadCurrentPlayerStats();
-    void UploadLeaderboardTempScore(std::function<void()> callback);
-    void UploadLeaderboardScore(int value, std::function<void(bool)> callback);
+    // Static: the goals popup sends the pending points before it shows its pages.
+    static void UploadLeaderboardTempScore(std::function<void()> callback);
+    static void UploadLeaderboardScore(int value, std::function<void(bool)> callback);
     bool CheckRewardForLeaderboard();
     static std::optional<std::string> GetLeaderboardReward(int position, int score);
     static std::optional<std::string> GetLeaderboardReward(int position, int score, const std::map<int, std::string>& table);
