@@ -7,6 +7,7 @@
 #include "game/core/GameScenes.h"
 #include "game/dev/DevOverlayScriptCommands.h"
 #include "game/field/FieldStateDump.h"
+#include "game/online/OnlineStateDump.h"
 #include "game/screens/GoalsStateDump.h"
 #include "game/screens/GameScriptCommands.h"
 #include "game/screens/PopupStateDump.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
         game::FieldStateDump::Register(runtime);
         game::PopupStateDump::Register(runtime);
         game::DevOverlayScriptCommands::RegisterStateDump(runtime);
+        game::OnlineStateDump::Register(runtime);
         game::GoalsStateDump::Register(runtime);
 #if BRINDLEMOOR_DEV_TOOLS
         game::DevDemo::Register(runtime);

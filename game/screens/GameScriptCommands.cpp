@@ -4,6 +4,7 @@
 #include "engine/script/ScriptCommands.h"
 #include "engine/ui/TapScriptCommand.h"
 #include "game/dev/DevOverlayScriptCommands.h"
+#include "game/online/OnlineScriptCommands.h"
 #include "game/screens/FieldScriptCommands.h"
 #if BRINDLEMOOR_DEV_TOOLS
 #include "game/dev/DevActionScriptCommand.h"
@@ -16,6 +17,7 @@ void RegisterGameScriptCommands(engine::ScriptCommands& commands) {
     engine::TapScriptCommand::Register(commands);
     FieldScriptCommands::Register(commands);
     DevOverlayScriptCommands::Register(commands);
+    OnlineScriptCommands::Register(commands);
 #if BRINDLEMOOR_DEV_TOOLS
     DevActionScriptCommand::Register(commands);
 #endif
