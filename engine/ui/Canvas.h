@@ -9,6 +9,8 @@
 //   camera:  centred on the camera, `planeDistance` in front of it, scaled to fill its view
 //            (without a camera it behaves as an overlay).
 // A root canvas is placed as if it were a scene root: keep its parents at the origin.
+#include <tuple>
+
 #include "engine/core/Object.h"
 #include "engine/ui/Affine2D.h"
 #include "engine/ui/UIBehaviour.h"
@@ -44,7 +46,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void RemapRefs(const CloneMap& map) override;
+    // The handles a copy remaps into the copied hierarchy.
+    static constexpr auto CloneRefs() { return std::tuple{&Canvas::worldCamera}; }
 
     // Registration order, the last tie-break of the draw order.
     uint64_t registrationOrder() const { return _order; }
