@@ -135,6 +135,17 @@ void Animator::Play(std::string_view state, float normalizedTime) {
     Enter(i, std::isfinite(normalizedTime) ? std::max(0.f, normalizedTime) : 0.0);
 }
 
+bool Animator::HasState(int stateHash) const { return _controller && _controller->StateIndexByHash(stateHash) >= 0; }
+
+void Animator::Play(int stateHash, float normalizedTime) {
+    int i = _controller ? _controller->StateIndexByHash(stateHash) : -1;
+    if (i < 0) {
+        Log::Warning("Animator -> Play -> state '{0}' could not be found on '{1}'", stateHash, name());
+        return;
+    }
+    Enter(i, std::isfinite(normalizedTime) ? std::max(0.f, normalizedTime) : 0.0);
+}
+
 AnimatorStateInfo Animator::GetCurrentStateInfo() const {
     AnimatorStateInfo info;
     if (!_controller || _state < 0) return info;

@@ -54,8 +54,11 @@ public:
     bool HasParameter(std::string_view name) const;
 
     bool HasState(std::string_view name) const;
+    // By the state name's hash (AnimatorController::StringToHash).
+    bool HasState(int stateHash) const;
     // Enters `state` at `normalizedTime`; events at that time run on the next frame.
     void Play(std::string_view state, float normalizedTime = 0);
+    void Play(int stateHash, float normalizedTime = 0);
     AnimatorStateInfo GetCurrentStateInfo() const;
 
     // The setter a state's curve for `property` drives (replaces an earlier one).

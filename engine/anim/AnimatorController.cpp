@@ -1,6 +1,7 @@
 #include "engine/anim/AnimatorController.h"
 
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <stdexcept>
 
@@ -203,6 +204,22 @@ int AnimatorController::StateIndex(std::string_view state) const {
     for (size_t i = 0; i < states.size(); ++i)
         if (states[i].name == state) return static_cast<int>(i);
     return -1;
+}
+
+int AnimatorController::StateIndexByHash(int hash) const {
+    for (size_t i = 0; i < states.size(); ++i)
+        if (StringToHash(states[i].name) == hash) return static_cast<int>(i);
+    return -1;
+}
+
+int AnimatorController::StringToHash(std::string_view name) {
+    // FNV-1a over the bytes.
+    uint32_t h = 2166136261u;
+    for (unsigned char c : name) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return static_cast<int>(h);
 }
 
 int AnimatorController::ParameterIndex(std::string_view parameter) const {

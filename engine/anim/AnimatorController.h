@@ -80,6 +80,10 @@ public:
     std::vector<AnimatorTransition> transitions;
 
     int StateIndex(std::string_view state) const;
+    // The state whose name hashes to `hash` (StringToHash), or -1.
+    int StateIndexByHash(int hash) const;
+    // A state name's number: the same name always gives the same number, on every run.
+    static int StringToHash(std::string_view name);
     int ParameterIndex(std::string_view parameter) const;
     // The first problem found, or empty when the controller is sound.
     std::string Validate() const;

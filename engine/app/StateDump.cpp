@@ -54,7 +54,14 @@ nlohmann::json StateDump::Build(Runtime& runtime) const {
             Log::Error("StateDump -> Build -> contributor = '{0}' did not fill an object", e.name);
             continue;
         }
-        for (auto& [key, value] : part.items()) dump[key] = std::move(value);
+        // A member two contributors fill (an object) takes the later one's members over its own.
+        for (auto& [key, value] : part.items()) {
+            auto at = dump.find(key);
+            if (at != dump.end() && at->is_object() && value.is_object())
+                at->update(value);
+            else
+                dump[key] = std::move(value);
+        }
     }
     return dump;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The game state as one JSON object, built from contributors: each subsystem registers a function
 // that fills its own members ("wallet", "field", ...). A subsystem that is not there adds nothing,
-// so its members are simply absent. Held in the runtime: StateDump::Of(runtime).
+// so its members are simply absent. A later contributor may add members to an object an earlier one
+// wrote (the location view's to "location"). Held in the runtime: StateDump::Of(runtime).
 #include <nlohmann/json.hpp>
 
 #include <functional>

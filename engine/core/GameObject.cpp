@@ -301,10 +301,16 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
     if (!wasReady) root->AwakeTree();  // kept from a scene builder: wakes now, as its scene will not
 }
 
+void GameObject::SetLayerRecursively(int l) {
+    set_layer(l);
+    for (auto& child : _children) child->SetLayerRecursively(l);
+}
+
 void GameObject::CloneChildren(const GameObject& original, CloneMap& map) {
     map[&original] = this;
     _activeSelf = original._activeSelf;
     _tag = original._tag;
+    _layer = original._layer;
     for (auto& c : original._components) {
         if (!c || c->_destroyed) continue;
         if (c->IsTransform()) {

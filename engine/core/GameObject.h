@@ -33,6 +33,11 @@ public:
     void set_name(std::string n) { _name = std::move(n); }
     const std::string& tag() const { return _tag; }
     void set_tag(std::string t) { _tag = std::move(t); }
+    // 0..31: cameras draw and 2D queries find objects by layer masks (bit `layer`).
+    int layer() const { return _layer; }
+    void set_layer(int l) { _layer = l < 0 || l > 31 ? 0 : l; }
+    // This object and every object below it.
+    void SetLayerRecursively(int l);
 
     bool activeSelf() const { return _activeSelf; }
     bool activeInHierarchy() const { return _activeInHierarchy; }
@@ -125,6 +130,7 @@ private:
 
     std::string _name;
     std::string _tag = "Untagged";
+    int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _destroyPending = false;

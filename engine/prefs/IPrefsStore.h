@@ -1,9 +1,14 @@
 #pragma once
-// The engine's persistent key-value preferences: typed int, float and text values.
+// The engine's persistent key-value preferences: typed int, float and text values, transactions
+// that commit several keys at once, and statements on the game's own tables in the same database.
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/prefs/SqlRow.h"
+#include "engine/prefs/SqlValue.h"
 
 namespace engine {
 
@@ -21,10 +26,33 @@ public:
     virtual bool HasKey(std::string_view key) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
-    // Every set is already durable against a killed process; Save makes it durable against power loss.
+    // Every set outside a transaction is already durable against a killed process. Save asks for
+    // durability against power loss of everything set before it; it returns at once and the sync runs
+    // off the caller's thread (asked inside a transaction, it is asked again once the transaction ends).
     virtual void Save() = 0;
+    // Blocks until everything Save was asked for is on disk.
+    virtual void FinishSaves() = 0;
     virtual std::vector<std::string> Keys() = 0;
     virtual std::optional<PrefKind> KindOf(std::string_view key) = 0;
+
+    // Transactions, used through PrefsTransaction. Begin opens one, or a nested level of the one this
+    // thread holds; it throws PrefsTransactionError when another thread holds one or when none can be
+    // opened. Single calls from other threads wait until the transaction ends. End closes the innermost
+    // level: a commit joins a nested level to the level around it and writes the outermost one at
+    // once; a rollback undoes the level's writes. A write that fails inside a transaction undoes the
+    // whole transaction. End answers whether the level's writes are kept.
+    virtual void BeginTransaction() = 0;
+    virtual bool EndTransaction(bool commit) = 0;
+    // Whether the calling thread holds an open transaction.
+    virtual bool InTransaction() = 0;
+
+    // Runs one SQL statement on the game's own tables in the prefs database (inside the open
+    // transaction when this thread holds one, so its rows commit with the keys or not at all). Values
+    // bind by position (?1, ?2 ...); each row goes to `onRow`. A failure is logged and answers false;
+    // a failed statement that writes undoes the open transaction. The prefs table itself is the
+    // store's; statements that open, end or attach are refused.
+    virtual bool Execute(std::string_view sql, std::initializer_list<SqlValue> params = {},
+                         const SqlRowHandler& onRow = {}) = 0;
 };
 
 }  // namespace engine

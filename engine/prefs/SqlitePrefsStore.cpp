@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -10,6 +11,9 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/PrefsSyncWriter.h"
+#include "engine/prefs/PrefsTransactionError.h"
+#include "engine/prefs/SqlConnection.h"
 
 namespace fs = std::filesystem;
 
@@ -17,15 +21,15 @@ namespace engine {
 
 namespace {
 
+constexpr const char* kName = "SqlitePrefsStore";
 constexpr const char* kKindInt = "int";
 constexpr const char* kKindFloat = "float";
 constexpr const char* kKindString = "string";
 constexpr int kBusyTimeoutMs = 2000;
+// A WAL past this many pages (about 4 MB) is checkpointed by the writer even when nobody saves.
+constexpr int kWalPagesBeforeSync = 1000;
 
-std::string ErrorText(sqlite3* db, int rc) {
-    std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    return fmt::format("{0} (code {1})", text, rc);
-}
+std::string ErrorText(sqlite3* db, int rc) { return SqlConnection::ErrorText(db, rc); }
 
 // Errors that say the file itself is bad, as opposed to the disk or another process being in the way.
 bool IsFileFault(int rc, bool fileExisted) {
@@ -37,6 +41,17 @@ bool IsFileFault(int rc, bool fileExisted) {
         case SQLITE_PERM:
         case SQLITE_READONLY:
         case SQLITE_AUTH: return fileExisted;
+        default: return false;
+    }
+}
+
+// Errors that may only mean the file or its folder cannot be written: reading it may still work.
+bool MayBeReadOnly(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_AUTH: return true;
         default: return false;
     }
 }
@@ -61,6 +76,69 @@ bool MoveIfPresent(const fs::path& from, const fs::path& to, std::string* error)
     if (ec && error) *error = ec.message();
     return !ec;
 }
+
+// A file name as an SQLite URI path: every byte outside the plain set percent-encoded.
+std::string UriOf(const std::string& path, const char* query) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    out += '?';
+    out += query;
+    return out;
+}
+
+// Runs one statement on `db` and hands each row to `row`; the error text goes to `lastError`.
+template <class Row>
+int RunOn(sqlite3* db, const char* sql, Row&& row, std::string& lastError) {
+    sqlite3_stmt* stmt = nullptr;
+    int code = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    while (code == SQLITE_OK || code == SQLITE_ROW) {
+        code = sqlite3_step(stmt);
+        if (code == SQLITE_ROW) row(stmt);
+    }
+    if (code != SQLITE_DONE) lastError = ErrorText(db, code);
+    sqlite3_finalize(stmt);
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+// The checks made before anything writes to a file, so a bad one is kept exactly as it was found:
+// the integrity check (garbage shows up as "not a database", a cut-off file as a malformed image)
+// and the form of its prefs table (another program's file is not ours to change). Answers a result
+// code, with the reason in `reason`.
+int CheckFile(sqlite3* db, std::string& reason) {
+    std::vector<std::string> problems;
+    int rc = RunOn(db, "PRAGMA quick_check", [&](sqlite3_stmt* st) { problems.emplace_back(ColumnText(st, 0)); },
+                   reason);
+    if (rc != SQLITE_OK) return rc;
+    if (problems.empty() || problems.front() != "ok") {
+        reason = problems.empty() ? std::string("integrity check gave no answer") : problems.front();
+        return SQLITE_CORRUPT;
+    }
+    bool hasTable = false, hasKey = false, hasKind = false, hasValue = false;
+    rc = RunOn(db, "SELECT name, pk FROM pragma_table_info('prefs')", [&](sqlite3_stmt* st) {
+        hasTable = true;
+        auto name = ColumnText(st, 0);
+        if (name == "key" && sqlite3_column_int(st, 1) == 1) hasKey = true;
+        if (name == "kind") hasKind = true;
+        if (name == "value") hasValue = true;
+    }, reason);
+    if (rc != SQLITE_OK) return rc;
+    if (hasTable && !(hasKey && hasKind && hasValue)) {
+        reason = "its prefs table is not (key PRIMARY KEY, kind, value)";
+        return SQLITE_FORMAT;
+    }
+    return SQLITE_OK;
+}
+
+constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)";
 
 }  // namespace
 
@@ -98,16 +176,19 @@ struct SqlitePrefsStore::OpenResult {
     std::string reason;
 };
 
-SqlitePrefsStore::SqlitePrefsStore(sqlite3* db, std::string path) : _db(db), _path(std::move(path)) {}
+SqlitePrefsStore::SqlitePrefsStore(sqlite3* db, std::string path, bool readOnly)
+    : _connection(std::make_unique<SqlConnection>(db)), _db(db), _path(std::move(path)), _readOnly(readOnly) {}
 
 SqlitePrefsStore::~SqlitePrefsStore() {
+    _writer.reset();  // what was asked for is finished before the file closes
     _select.reset();
     _upsert.reset();
     _exists.reset();
     _delete.reset();
     _deleteAll.reset();
     _keys.reset();
-    if (_db) sqlite3_close_v2(_db);
+    _failures.ReportOpen();
+    _connection.reset();
 }
 
 bool SqlitePrefsStore::Prepare(std::string* error) {
@@ -138,12 +219,14 @@ SqlitePrefsStore::OpenResult SqlitePrefsStore::TryOpen(const std::string& path) 
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
-        result.status = IsFileFault(rc, existed) ? OpenStatus::Unusable : OpenStatus::Unavailable;
-        result.reason = ErrorText(db, rc);
+        const std::string reason = ErrorText(db, rc);
         sqlite3_close_v2(db);
+        if (existed && MayBeReadOnly(rc)) return TryOpenReadOnly(path, reason);
+        result.status = IsFileFault(rc, existed) ? OpenStatus::Unusable : OpenStatus::Unavailable;
+        result.reason = reason;
         return result;
     }
-    std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(db, path));
+    std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(db, path, false));
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     // Until the file is known to be good, closing must not fold the WAL into it or delete the WAL.
@@ -154,59 +237,39 @@ SqlitePrefsStore::OpenResult SqlitePrefsStore::TryOpen(const std::string& path) 
         result.reason = std::move(reason);
         return std::move(result);
     };
-    // Runs one statement and hands each row to `row`; the error text goes to `lastError`.
     std::string lastError;
-    auto run = [&](const char* sql, auto&& row) {
-        sqlite3_stmt* stmt = nullptr;
-        int code = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-        while (code == SQLITE_OK || code == SQLITE_ROW) {
-            code = sqlite3_step(stmt);
-            if (code == SQLITE_ROW) row(stmt);
-        }
-        if (code != SQLITE_DONE) lastError = ErrorText(db, code);
-        sqlite3_finalize(stmt);
-        return code == SQLITE_DONE ? SQLITE_OK : code;
-    };
+    auto run = [&](const char* sql, auto&& row) { return RunOn(db, sql, row, lastError); };
     auto ignore = [](sqlite3_stmt*) {};
 
-    // Checked before anything writes to it, so a bad file is kept exactly as it was found. Garbage
-    // shows up here as "not a database", a cut-off file as a malformed image.
-    std::vector<std::string> problems;
-    rc = run("PRAGMA quick_check", [&](sqlite3_stmt* st) { problems.emplace_back(ColumnText(st, 0)); });
+    rc = CheckFile(db, lastError);
+    if (rc != SQLITE_OK && existed && MayBeReadOnly(rc)) {
+        store.reset();
+        return TryOpenReadOnly(path, lastError);
+    }
     if (rc != SQLITE_OK) return fail(rc, lastError);
-    if (problems.empty() || problems.front() != "ok")
-        return fail(SQLITE_CORRUPT,
-                    problems.empty() ? std::string("integrity check gave no answer") : problems.front());
-    if (sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY, "the file cannot be written");
-
-    // A prefs table of another form (another program's file) is not ours to change.
-    bool hasTable = false, hasKey = false, hasKind = false, hasValue = false;
-    rc = run("SELECT name, pk FROM pragma_table_info('prefs')", [&](sqlite3_stmt* st) {
-        hasTable = true;
-        auto name = ColumnText(st, 0);
-        if (name == "key" && sqlite3_column_int(st, 1) == 1) hasKey = true;
-        if (name == "kind") hasKind = true;
-        if (name == "value") hasValue = true;
-    });
-    if (rc != SQLITE_OK) return fail(rc, lastError);
-    if (hasTable && !(hasKey && hasKind && hasValue))
-        return fail(SQLITE_FORMAT, "its prefs table is not (key PRIMARY KEY, kind, value)");
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        store.reset();
+        return TryOpenReadOnly(path, "the file cannot be written");
+    }
 
     std::string journal;
     rc = run("PRAGMA journal_mode=WAL", [&](sqlite3_stmt* st) { journal = std::string(ColumnText(st, 0)); });
     if (rc != SQLITE_OK) return fail(rc, lastError);
 
-    if (journal != "wal") {
+    const bool wal = journal == "wal";
+    if (!wal) {
         // No WAL on this file system: a rollback journal synced on every commit keeps the same promise.
         Log::Warning("SqlitePrefsStore -> Open -> '{0}' cannot use a WAL journal ('{1}'), syncing every write", path,
                      journal);
         rc = run("PRAGMA synchronous=FULL", ignore);
     } else {
+        // The WAL is emptied by the writer's checkpoints; a spike of writes does not keep a big file.
         rc = run("PRAGMA synchronous=NORMAL", ignore);
+        if (rc == SQLITE_OK) rc = run("PRAGMA journal_size_limit=4194304", ignore);
     }
     if (rc != SQLITE_OK) return fail(rc, lastError);
 
-    rc = run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)", ignore);
+    rc = run(kCreateTable, ignore);
     if (rc != SQLITE_OK) return fail(rc, lastError);
 
     std::string error;
@@ -214,7 +277,70 @@ SqlitePrefsStore::OpenResult SqlitePrefsStore::TryOpen(const std::string& path) 
         return fail(SQLITE_FORMAT, fmt::format("the prefs table is not in the expected form: {0}", error));
 
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    if (wal) {
+        // Commits never checkpoint on this thread (that syncs); the writer does it instead.
+        store->_writer = std::make_unique<PrefsSyncWriter>(path);
+        sqlite3_wal_hook(db, &SqlitePrefsStore::OnWalCommit, store.get());
+    }
     result.status = OpenStatus::Opened;
+    result.store = std::move(store);
+    return result;
+}
+
+SqlitePrefsStore::OpenResult SqlitePrefsStore::TryOpenReadOnly(const std::string& path, const std::string& why) {
+    OpenResult result;
+    std::string reason;
+    // A WAL database whose folder cannot take its shared-memory file opens only as immutable.
+    int rc = SQLITE_OK;
+    sqlite3* file = nullptr;
+    for (const char* query : {"mode=ro", "mode=ro&immutable=1"}) {
+        sqlite3_close_v2(file);
+        file = nullptr;
+        rc = sqlite3_open_v2(UriOf(path, query).c_str(), &file, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_extended_result_codes(file, 1);
+            sqlite3_busy_timeout(file, kBusyTimeoutMs);
+            rc = CheckFile(file, reason);
+        } else {
+            reason = ErrorText(file, rc);
+        }
+        if (rc == SQLITE_OK || !MayBeReadOnly(rc)) break;
+    }
+    auto done = [&](OpenStatus status, std::string text) {
+        sqlite3_close_v2(file);
+        result.status = status;
+        result.reason = std::move(text);
+        return std::move(result);
+    };
+    // It could not be written before; if it cannot be read either, it cannot be used as a database.
+    // Only another process in the way leaves it be.
+    const int kind = rc & 0xff;
+    if (rc != SQLITE_OK)
+        return done(kind == SQLITE_BUSY || kind == SQLITE_LOCKED || kind == SQLITE_NOMEM ? OpenStatus::Unavailable
+                                                                                        : OpenStatus::Unusable,
+                    reason);
+
+    // The store works on a copy in memory: the game plays on, the file stays as it is.
+    sqlite3* memory = nullptr;
+    rc = sqlite3_open_v2(":memory:", &memory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(memory, path, true));
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(memory, 1);
+        sqlite3_backup* copy = sqlite3_backup_init(memory, "main", file, "main");
+        rc = copy ? sqlite3_backup_step(copy, -1) : sqlite3_errcode(memory);
+        if (copy) sqlite3_backup_finish(copy);
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    std::string error;
+    if (rc == SQLITE_OK) rc = RunOn(memory, kCreateTable, [](sqlite3_stmt*) {}, error);
+    if (rc == SQLITE_OK && !store->Prepare(&error)) rc = SQLITE_FORMAT;
+    if (rc != SQLITE_OK) {
+        const std::string text = error.empty() ? ErrorText(memory, rc) : error;
+        return done(OpenStatus::Unavailable, fmt::format("it cannot be written ({0}) nor read into memory: {1}", why, text));
+    }
+    sqlite3_close_v2(file);
+    result.status = OpenStatus::Opened;
+    result.reason = why;
     result.store = std::move(store);
     return result;
 }
@@ -227,15 +353,24 @@ std::unique_ptr<IPrefsStore> SqlitePrefsStore::OpenOrFallback(const std::string&
             where, why);
         return std::make_unique<MemoryPrefsStore>();
     };
+    auto opened = [](OpenResult& r) -> std::unique_ptr<IPrefsStore> {
+        if (r.store->ReadOnly())
+            Log::Error(
+                "SqlitePrefsStore -> OpenOrFallback -> prefs database '{0}' can be read but not written ({1}); "
+                "its values are used as they are and nothing is saved this run",
+                r.store->Path(), r.reason);
+        return std::move(r.store);
+    };
     if (dataDir.empty()) return inMemory(dataDir, "no data folder given");
 
     std::error_code ec;
     fs::create_directories(dataDir, ec);
-    if (ec) return inMemory(dataDir, fmt::format("the folder cannot be made ({0})", ec.message()));
+    if (ec)
+        return inMemory(dataDir, fmt::format("the folder cannot be made ({0})", ec.message()));
 
     const fs::path path = fs::path(dataDir) / FileName;
     auto first = TryOpen(path.string());
-    if (first.status == OpenStatus::Opened) return std::move(first.store);
+    if (first.status == OpenStatus::Opened) return opened(first);
     if (first.status == OpenStatus::Unavailable) return inMemory(path.string(), first.reason);
 
     // Keep the bad file (and its journal, which belongs to it and only to it) for whoever looks into it.
@@ -257,12 +392,18 @@ std::unique_ptr<IPrefsStore> SqlitePrefsStore::OpenOrFallback(const std::string&
         path.string(), first.reason, aside.string());
 
     auto fresh = TryOpen(path.string());
-    if (fresh.status == OpenStatus::Opened) return std::move(fresh.store);
+    if (fresh.status == OpenStatus::Opened) return opened(fresh);
     return inMemory(path.string(), fresh.reason);
 }
 
+int SqlitePrefsStore::OnWalCommit(void* self, sqlite3*, const char*, int pages) {
+    auto* store = static_cast<SqlitePrefsStore*>(self);
+    if (pages >= kWalPagesBeforeSync && store->_writer) store->_writer->Request();
+    return SQLITE_OK;
+}
+
 int SqlitePrefsStore::GetInt(std::string_view key, int defaultValue) {
-    std::lock_guard lock(_mutex);
+    auto lock = _gate.Enter();
     auto use = _select->Begin();
     use.BindText(1, key);
     int rc = sqlite3_step(use.stmt);
@@ -282,7 +423,7 @@ int SqlitePrefsStore::GetInt(std::string_view key, int defaultValue) {
 }
 
 float SqlitePrefsStore::GetFloat(std::string_view key, float defaultValue) {
-    std::lock_guard lock(_mutex);
+    auto lock = _gate.Enter();
     auto use = _select->Begin();
     use.BindText(1, key);
     int rc = sqlite3_step(use.stmt);
@@ -309,7 +450,7 @@ float SqlitePrefsStore::GetFloat(std::string_view key, float defaultValue) {
 }
 
 std::string SqlitePrefsStore::GetString(std::string_view key, std::string_view defaultValue) {
-    std::lock_guard lock(_mutex);
+    auto lock = _gate.Enter();
     auto use = _select->Begin();
     use.BindText(1, key);
     int rc = sqlite3_step(use.stmt);
@@ -324,17 +465,33 @@ std::string SqlitePrefsStore::GetString(std::string_view key, std::string_view d
     return std::string(defaultValue);
 }
 
+bool SqlitePrefsStore::Refused(const char* method, std::string_view key) {
+    if (_gate.Depth() == 0 || !_connection->Doomed()) return false;
+    _failures.Failed(method, key, SQLITE_ABORT,
+                     fmt::format("'{0}' not written: a write of the open transaction failed, it is undone", key));
+    return true;
+}
+
+void SqlitePrefsStore::Failed(const char* method, std::string_view key, int rc, const std::string& what) {
+    // Half a transaction must never be kept: one failed write undoes all of it.
+    if (_gate.Depth() > 0) _connection->Doom();
+    _failures.Failed(method, key, rc, what);
+}
+
 template <class Bind>
 void SqlitePrefsStore::Write(const char* method, std::string_view key, const char* kind, Bind&& bind) {
-    std::lock_guard lock(_mutex);
+    auto lock = _gate.Enter();
+    if (Refused(method, key)) return;
     auto use = _upsert->Begin();
     use.BindText(1, key);
     use.BindText(2, kind);
     bind(use.stmt);
-    // One statement outside any open transaction: SQLite commits it on its own, all or nothing.
+    // Outside a transaction one statement commits on its own, all or nothing; inside, it joins it.
     int rc = sqlite3_step(use.stmt);
     if (rc != SQLITE_DONE)
-        Log::Error("SqlitePrefsStore -> {0} -> cannot write '{1}': {2}", method, key, ErrorText(_db, rc));
+        Failed(method, key, rc, fmt::format("cannot write '{0}': {1}", key, ErrorText(_db, rc)));
+    else
+        _failures.Succeeded(key);
 }
 
 void SqlitePrefsStore::SetInt(std::string_view key, int value) {
@@ -351,7 +508,7 @@ void SqlitePrefsStore::SetString(std::string_view key, std::string_view value) {
 }
 
 bool SqlitePrefsStore::HasKey(std::string_view key) {
-    std::lock_guard lock(_mutex);
+    auto lock = _gate.Enter();
     auto use = _exists->Begin();
     use.BindText(1, key);
     int rc = sqlite3_step(use.stmt);
@@ -361,31 +518,90 @@ bool SqlitePrefsStore::HasKey(std::string_view key) {
 }
 
 void SqlitePrefsStore::DeleteKey(std::string_view key) {
-    std::lock_guard lock(_mutex);
+    auto lock = _gate.Enter();
+    if (Refused("DeleteKey", key)) return;
     auto use = _delete->Begin();
     use.BindText(1, key);
     int rc = sqlite3_step(use.stmt);
     if (rc != SQLITE_DONE)
-        Log::Error("SqlitePrefsStore -> DeleteKey -> cannot delete '{0}': {1}", key, ErrorText(_db, rc));
+        Failed("DeleteKey", key, rc, fmt::format("cannot delete '{0}': {1}", key, ErrorText(_db, rc)));
+    else
+        _failures.Succeeded(key);
 }
 
 void SqlitePrefsStore::DeleteAll() {
-    std::lock_guard lock(_mutex);
+    constexpr std::string_view kEveryKey = "*";
+    auto lock = _gate.Enter();
+    if (Refused("DeleteAll", kEveryKey)) return;
     auto use = _deleteAll->Begin();
     int rc = sqlite3_step(use.stmt);
-    if (rc != SQLITE_DONE) Log::Error("SqlitePrefsStore -> DeleteAll -> cannot delete: {0}", ErrorText(_db, rc));
+    if (rc != SQLITE_DONE)
+        Failed("DeleteAll", kEveryKey, rc, fmt::format("cannot delete every key: {0}", ErrorText(_db, rc)));
+    else
+        _failures.Succeeded(kEveryKey);
 }
 
 void SqlitePrefsStore::Save() {
-    std::lock_guard lock(_mutex);
-    // With synchronous=NORMAL a checkpoint syncs the WAL and then the database file.
-    int rc = sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (!_writer) return;  // in memory, or a journal that syncs every commit
+    {
+        auto lock = _gate.Enter();
+        // What the transaction writes is not committed yet: the sync is asked for once it ends.
+        if (_gate.Depth() > 0) {
+            _saveAfterCommit = true;
+            return;
+        }
+    }
+    _writer->Request();
+}
+
+void SqlitePrefsStore::FinishSaves() {
+    if (_writer) _writer->Finish();
+}
+
+void SqlitePrefsStore::BeginTransaction() {
+    auto lock = _gate.EnterToBegin(kName);
+    const int depth = _gate.Depth() + 1;
+    std::string error;
+    int rc = _connection->Begin(depth, &error);
+    if (rc != SQLITE_OK && depth == 1)
+        throw PrefsTransactionError(
+            fmt::format("SqlitePrefsStore -> BeginTransaction -> cannot open a transaction on '{0}': {1}", _path, error));
     if (rc != SQLITE_OK)
-        Log::Warning("SqlitePrefsStore -> Save -> checkpoint of '{0}' not completed: {1}", _path, ErrorText(_db, rc));
+        _failures.Failed("BeginTransaction", "transaction", rc,
+                         fmt::format("cannot open a nested level; the whole transaction is undone: {0}", error));
+    _gate.Push();
+}
+
+bool SqlitePrefsStore::EndTransaction(bool commit) {
+    auto lock = _gate.EnterToEnd(kName);
+    const int depth = _gate.Depth();
+    std::string error;
+    const bool kept = _connection->End(depth, commit, &error);
+    if (commit && !kept && depth == 1)
+        _failures.Failed("EndTransaction", "transaction", _connection->Doomed() ? SQLITE_ABORT : sqlite3_errcode(_db),
+                         fmt::format("the transaction on '{0}' is undone: {1}", _path, error));
+    else if (depth == 1 && kept)
+        _failures.Succeeded("transaction");
+    _gate.Pop();
+    if (depth == 1 && _saveAfterCommit) {
+        _saveAfterCommit = false;
+        lock.unlock();
+        if (_writer) _writer->Request();
+    }
+    return kept;
+}
+
+bool SqlitePrefsStore::InTransaction() { return _gate.HeldByThisThread(); }
+
+bool SqlitePrefsStore::Execute(std::string_view sql, std::initializer_list<SqlValue> params,
+                               const SqlRowHandler& onRow) {
+    auto lock = _gate.Enter();
+    return _connection->ExecuteForGame(_gate.Depth() > 0, sql, std::span<const SqlValue>(params.begin(), params.size()),
+                                       onRow, _failures);
 }
 
 std::vector<std::string> SqlitePrefsStore::Keys() {
-    std::lock_guard lock(_mutex);
+    auto lock = _gate.Enter();
     std::vector<std::string> out;
     auto use = _keys->Begin();
     int rc;
@@ -395,7 +611,7 @@ std::vector<std::string> SqlitePrefsStore::Keys() {
 }
 
 std::optional<PrefKind> SqlitePrefsStore::KindOf(std::string_view key) {
-    std::lock_guard lock(_mutex);
+    auto lock = _gate.Enter();
     auto use = _select->Begin();
     use.BindText(1, key);
     int rc = sqlite3_step(use.stmt);

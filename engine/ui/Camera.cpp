@@ -24,6 +24,8 @@ Camera::Camera(const Camera& o)
       farClipPlane(o.farClipPlane),
       depth(o.depth),
       backgroundColor(o.backgroundColor),
+      clearFlags(o.clearFlags),
+      cullingMask(o.cullingMask),
       renderToTexture(o.renderToTexture),
       targetTexture(o.targetTexture) {}
 

@@ -6,10 +6,15 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Affine2D.h"
 
 namespace engine {
+
+// What a camera paints before its content: nothing (what lies below shows through) or its
+// background colour over the whole screen.
+enum class CameraClearFlags { Nothing = 0, SolidColor = 1 };
 
 class Camera : public ClonableComponent<Camera> {
 public:
@@ -23,6 +28,9 @@ public:
     float farClipPlane = 1000;
     float depth = 0;             // cameras with a higher depth draw later (on top)
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
+    CameraClearFlags clearFlags = CameraClearFlags::Nothing;
+    // Layers (bit n: layer n) whose world sprites this camera draws.
+    int cullingMask = -1;
     // Draw into a texture instead of the screen: canvases of this camera go to targetDrawList(),
     // which the renderer turns into `targetTexture`.
     bool renderToTexture = false;
@@ -52,3 +60,5 @@ private:
 };
 
 }  // namespace engine
+
+ENGINE_ENUM(engine::CameraClearFlags, Nothing, SolidColor)

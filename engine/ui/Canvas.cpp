@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
@@ -46,7 +47,7 @@ bool Canvas::IsDrawRoot() const { return overrideSorting || isRootCanvas(); }
 
 Camera* Canvas::EffectiveCamera() const {
     const Canvas* root = rootCanvas();
-    if (root->renderMode != RenderMode::ScreenSpaceCamera) return nullptr;
+    if (root->renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
     Camera* cam = root->worldCamera.get();
     return cam && cam->isActiveAndEnabled() ? cam : nullptr;
 }
@@ -54,12 +55,17 @@ Camera* Canvas::EffectiveCamera() const {
 Affine2D Canvas::WorldToScreen(const ScreenState& screen) const {
     Camera* cam = EffectiveCamera();
     if (!cam) return ScreenSpace::OverlayWorldToScreen(static_cast<float>(screen.height));
-    return cam->WorldToScreenMap(rootCanvas()->planeDistance);
+    const Canvas* root = rootCanvas();
+    if (root->renderMode == RenderMode::WorldSpace) {
+        const float z = root->transform() ? root->transform()->position().z : 0.f;
+        return cam->WorldToScreenMap(z - (cam->transform() ? cam->transform()->position().z : 0.f));
+    }
+    return cam->WorldToScreenMap(root->planeDistance);
 }
 
 void Canvas::PlaceRoot(const ScreenState& screen) {
     auto* rt = rectTransform();
-    if (!rt) return;
+    if (!rt || renderMode == RenderMode::WorldSpace) return;
     Vector2 px{static_cast<float>(screen.width), static_cast<float>(screen.height)};
     auto* scaler = GetComponent<CanvasScaler>();
     if (scaler && scaler->enabled()) scaleFactor = scaler->ComputeScaleFactor(px);

@@ -7,7 +7,10 @@
 //   overlay: world origin at the screen's bottom-left corner, one world unit per pixel, so the
 //            canvas is (screen / scaleFactor) units large and scaled by scaleFactor;
 //   camera:  centred on the camera, `planeDistance` in front of it, scaled to fill its view
-//            (without a camera it behaves as an overlay).
+//            (without a camera it behaves as an overlay);
+//   world:   not placed at all: it stands in the world where its transform puts it, as large as
+//            its rectangle, and its camera draws it with the camera's other canvases (without a
+//            camera nothing draws it).
 // A root canvas is placed as if it were a scene root: keep its parents at the origin.
 #include <tuple>
 
@@ -20,7 +23,7 @@ namespace engine {
 class Camera;
 struct ScreenState;
 
-enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1 };
+enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
 class Canvas : public ClonableComponent<Canvas, UIBehaviour> {
 public:
@@ -37,7 +40,8 @@ public:
     Canvas* rootCanvas() const;
     // Draws on its own: a root canvas, or a nested one that overrides the sorting.
     bool IsDrawRoot() const;
-    // The camera a root canvas draws through, or null for an overlay.
+    // The camera a root canvas draws through, or null for an overlay (and for a world canvas
+    // without a camera, which draws nowhere).
     Camera* EffectiveCamera() const;
     // World -> screen pixels for this canvas's tree (through its root's mode and camera).
     Affine2D WorldToScreen(const ScreenState& screen) const;

@@ -34,6 +34,22 @@ TexturePtr CanvasPicture::MakeScreenTexture(const std::string& name) {
 }
 
 bool CanvasPicture::Draw(Texture& texture, const Filter& filter, const Color* clear) {
+    return Render(texture, clear, [&filter](CanvasUpdateRegistry& registry, DrawList& list, const ScreenState& screen) {
+        registry.BuildDrawList(list, screen, filter);
+    });
+}
+
+bool CanvasPicture::DrawCamera(Texture& texture, Camera* camera, const Color* clear) {
+    if (!camera) {
+        Log::Warning("CanvasPicture -> DrawCamera -> no camera");
+        return false;
+    }
+    return Render(texture, clear, [camera](CanvasUpdateRegistry& registry, DrawList& list, const ScreenState& screen) {
+        registry.BuildCameraDrawList(list, screen, camera);
+    });
+}
+
+bool CanvasPicture::Render(Texture& texture, const Color* clear, const Build& build) {
     if (!Runtime::HasCurrent()) {
         Log::Error("CanvasPicture -> Draw -> no runtime");
         return false;
@@ -47,7 +63,7 @@ bool CanvasPicture::Draw(Texture& texture, const Filter& filter, const Color* cl
     auto& registry = CanvasUpdateRegistry::Instance();
     registry.PerformLayout();  // rectangles as the next frame would show them
     DrawList list;
-    registry.BuildDrawList(list, screen, filter);
+    build(registry, list, screen);
 
     SoftwareDevice device;
     device.Begin(screen.width, screen.height, clear ? *clear : Color{0, 0, 0, 0});
@@ -60,14 +76,6 @@ bool CanvasPicture::Draw(Texture& texture, const Filter& filter, const Color* cl
     device.End();
     texture = Texture(std::make_shared<Bitmap>(std::move(device.Target())), texture.name());
     return true;
-}
-
-bool CanvasPicture::DrawCamera(Texture& texture, const Camera* camera, const Color* clear) {
-    if (!camera) {
-        Log::Warning("CanvasPicture -> DrawCamera -> no camera");
-        return false;
-    }
-    return Draw(texture, [camera](const Canvas* c) { return c->EffectiveCamera() == camera; }, clear);
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// Pictures of chosen canvases, drawn apart from the frame (the frame's own list is not touched):
-// the field's picture that covers a view move. Each draw gives the texture a new picture of the
+// Pictures of chosen canvases, or of all a camera sees, drawn apart from the frame (the frame's own
+// list is not touched): the field's picture that covers a view move, the location's snapshot. Each draw gives the texture a new picture of the
 // current screen's size, so holders of the texture see the latest one.
 #include <functional>
 #include <string>
@@ -12,6 +12,9 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class CanvasUpdateRegistry;
+struct DrawList;
+struct ScreenState;
 
 class CanvasPicture {
 public:
@@ -22,8 +25,12 @@ public:
     // Draws the canvases `filter` picks (none when empty), laid out as now, over the texture's
     // picture, or over `clear` when given. False (and a log line) when nothing could be drawn.
     static bool Draw(Texture& texture, const Filter& filter, const Color* clear);
-    // The canvases `camera` draws.
-    static bool DrawCamera(Texture& texture, const Camera* camera, const Color* clear);
+    // What `camera` draws: its world (with its clear colour) and its canvases.
+    static bool DrawCamera(Texture& texture, Camera* camera, const Color* clear);
+
+private:
+    using Build = std::function<void(CanvasUpdateRegistry&, DrawList&, const ScreenState&)>;
+    static bool Render(Texture& texture, const Color* clear, const Build& build);
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScreenSpace.h"
+#include "engine/world/WorldRenderer.h"
 
 namespace engine {
 namespace {
@@ -119,6 +120,8 @@ void CanvasUpdateRegistry::SortCanvases() {
             else nested = true;
         }
         if (hidden || (nested && !c->overrideSorting)) continue;
+        // A world canvas is seen only through its camera.
+        if (c->rootCanvas()->renderMode == RenderMode::WorldSpace && !c->EffectiveCamera()) continue;
         _order.push_back(c);
     }
     // Insertion sort: stable, no allocation, and the list is short.
@@ -191,27 +194,62 @@ void CanvasUpdateRegistry::DrawCanvas(Canvas* canvas, const ScreenState& screen)
     DrawTree(go, parent, alpha, true);
 }
 
+void CanvasUpdateRegistry::SortCameras() {
+    _cameras.clear();
+    for (Camera* cam : Camera::allCameras()) _cameras.push_back(cam);
+    for (size_t i = 1; i < _cameras.size(); ++i) {
+        Camera* c = _cameras[i];
+        size_t j = i;
+        while (j > 0 && c->depth < _cameras[j - 1]->depth) {
+            _cameras[j] = _cameras[j - 1];
+            --j;
+        }
+        _cameras[j] = c;
+    }
+}
+
+void CanvasUpdateRegistry::DrawWorld(Camera* camera, Vector2 size) {
+    if (auto* world = WorldRenderer::Find(); world && world->HasWork(*camera)) world->Draw(*camera, _builder, size);
+}
+
 void CanvasUpdateRegistry::BuildDrawList(DrawList& list, const ScreenState& screen) {
     Vector2 size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
-    bool anyTexture = false;
+    SortCameras();
+    // Each camera's world comes first, then its canvases; deeper cameras over shallower ones,
+    // overlays over them all.
+    size_t nextWorld = 0;
+    auto worldUpTo = [&](const Camera* cam) {
+        for (; nextWorld < _cameras.size() && (!cam || _cameras[nextWorld]->depth <= cam->depth); ++nextWorld)
+            if (!_cameras[nextWorld]->renderToTexture) DrawWorld(_cameras[nextWorld], size);
+    };
     _builder.Begin(list, size);
     for (Canvas* c : _order) {
         Camera* cam = c->EffectiveCamera();
-        if (cam && cam->renderToTexture) {
-            anyTexture = true;
-            continue;
-        }
+        if (cam && cam->renderToTexture) continue;
+        worldUpTo(cam);
         DrawCanvas(c, screen);
     }
+    worldUpTo(nullptr);
     _builder.End();
-    if (!anyTexture) return;
-    for (Camera* cam : Camera::allCameras()) {
+    for (Camera* cam : _cameras) {
         if (!cam->renderToTexture) continue;
         _builder.Begin(cam->targetDrawList(), size);
+        DrawWorld(cam, size);
         for (Canvas* c : _order)
             if (c->EffectiveCamera() == cam) DrawCanvas(c, screen);
         _builder.End();
     }
+}
+
+void CanvasUpdateRegistry::BuildCameraDrawList(DrawList& list, const ScreenState& screen, Camera* camera) {
+    Vector2 size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    _builder.Begin(list, size);
+    if (camera) {
+        DrawWorld(camera, size);
+        for (Canvas* c : _order)
+            if (c->EffectiveCamera() == camera) DrawCanvas(c, screen);
+    }
+    _builder.End();
 }
 
 void CanvasUpdateRegistry::BuildDrawList(DrawList& list, const ScreenState& screen,

@@ -6,7 +6,8 @@
 //   3. the draw list: runtime.Service<DrawList>() is rebuilt (cleared, screen size from ScreenState):
 //      canvases in draw order (camera canvases by camera depth, then overlays; then sort order, then
 //      the order they were enabled), each tree in sibling order, alpha from canvas groups, masks
-//      as PushClip/PopClip. Canvases of a camera that renders to a texture go to that camera's list.
+//      as PushClip/PopClip; before a camera's canvases, what it sees of the world (WorldRenderer).
+//      Canvases of a camera that renders to a texture go to that camera's list.
 // Layout allocates nothing once the tree is stable: rectangles only change (and only notify their
 // children) when a value really changes, and the work lists are reused.
 #include <functional>
@@ -53,6 +54,8 @@ public:
     // Only the canvases `only` picks (from the draw order), into `list`; pictures of a part of the
     // screen. Cameras that render to a texture are not looked at: the picked canvases are drawn.
     void BuildDrawList(DrawList& list, const ScreenState& screen, const std::function<bool(const Canvas*)>& only);
+    // What one camera draws, its world and its canvases, into `list` (a picture of that camera).
+    void BuildCameraDrawList(DrawList& list, const ScreenState& screen, Camera* camera);
 
     // Canvases that draw on their own, bottom first, as of the last PerformLayout.
     const std::vector<Canvas*>& DrawOrder() const { return _order; }
@@ -66,6 +69,8 @@ public:
 
 private:
     void SortCanvases();
+    void SortCameras();
+    void DrawWorld(Camera* camera, Vector2 size);
     void DrawTree(GameObject* go, const Affine2D& parent, float alpha, bool start);
     void DrawCanvas(Canvas* canvas, const ScreenState& screen);
     ScreenState& Screen();
@@ -82,6 +87,7 @@ private:
     uint64_t _nextOrder = 1;
     std::vector<Canvas*> _canvases;
     std::vector<Canvas*> _order;
+    std::vector<Camera*> _cameras;
     std::vector<LayoutEntry> _layout;
     std::vector<LayoutEntry> _active;
     DrawBuilder _builder;

@@ -35,9 +35,9 @@ public:
     virtual void SetValue(EPrefsKey key, const std::string& postfix, const T& value, bool withUserId, bool autoSave) {
         SetValue(GetKey(key, withUserId, postfix), value);
         if (autoSave) Save();
-        auto& changed = PrefsManager::onChangeValue();
         // Boxing copies the value (a whole save document for texts): only when someone listens.
-        if (!changed.Empty()) changed.Invoke(key, PrefsValue(std::in_place_type<T>, value));
+        if (!PrefsManager::onChangeValue().Empty())
+            PrefsManager::ReportChange(key, PrefsValue(std::in_place_type<T>, value));
     }
     // The raw read and write of this encoding under a built key.
     virtual T GetValue(const std::string& key, const T& defaultValue) = 0;

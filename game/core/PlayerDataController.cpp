@@ -63,9 +63,9 @@ void WarnOverflow(const char* method, int balance, int delta) {
 PlayerDataController::PlayerDataController() {
     EnergyCount();
     StartRecoveryIfStopped();
-    // Not yet ticked: the time away since the last minimize. Never minimized: nothing is owed.
+    // Not yet ticked: the time away since the last minimize, else since the moment the field's
+    // catch-up starts from.
     _tickedBase = PrefsManager::GetDateTime(EPrefsKey::last_minimize_time, engine::DateTime::MaxValue(), false);
-    if (_tickedBase == engine::DateTime::MaxValue()) _tickedBase = TimeController::GetCurrentTime();
     _timeUpdate = &TimeController::OnUpdate();
     _timeUpdate->Add(this, &PlayerDataController::OnTimeUpdate);
 }
@@ -228,7 +228,10 @@ void PlayerDataController::OnTimeUpdate(float delta) {
     if (TimeController::IsCatchUpTick()) {
         auto& clock = engine::Runtime::Current().Clock();
         const engine::DateTime now = TimeController::GetCurrentTime();
-        const double missed = (clock.NowUtc() - clock.ToUtc(_tickedBase)).TotalMinutes() - _tickedMinutes;
+        const double away = _tickedBase == engine::DateTime::MaxValue()
+                                ? static_cast<double>(delta)
+                                : (clock.NowUtc() - clock.ToUtc(_tickedBase)).TotalMinutes();
+        const double missed = away - _tickedMinutes;
         _tickedBase = now;
         _tickedMinutes = 0;
         if (!(missed > 0)) return;

@@ -71,7 +71,8 @@ private:
     engine::Event<float>* _timeUpdate = nullptr;  // the tick it subscribed to
     // The wall time up to which energy has regenerated: the base plus the minutes ticked since.
     // A catch-up tick gives only the minutes after it, so a field screen rebuilt within one run
-    // does not regenerate again what the live ticks already did.
+    // does not regenerate again what the live ticks already did. The maximum date: no minimize
+    // was stored (a first session killed), so the first catch-up's own start is the base.
     engine::DateTime _tickedBase = engine::DateTime::MinValue();
     double _tickedMinutes = 0;
 };

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -23,6 +25,10 @@ struct PrefsState {
     BoolSaver _boolSaver{&PrefsManager::GetKey};
     DateTimeSaver _dateTimeSaver{&PrefsManager::GetKey};
     PrefsManager::ChangeEvent onChangeValue;
+    // Changes written inside open PrefsTransactionScopes, raised once the outermost one commits;
+    // where each open scope's changes begin.
+    std::vector<std::pair<EPrefsKey, PrefsValue>> pendingChanges;
+    std::vector<size_t> scopeStarts;
     std::function<std::string()> userIdProvider;
     bool missingProviderLogged = false;
 };
@@ -250,6 +256,39 @@ std::string PrefsManager::GetKey(EPrefsKey key, bool withUserId, const std::stri
 }
 
 PrefsManager::ChangeEvent& PrefsManager::onChangeValue() { return State().onChangeValue; }
+
+void PrefsManager::ReportChange(EPrefsKey key, PrefsValue value) {
+    auto& s = State();
+    if (!s.scopeStarts.empty() && Store().InTransaction()) {
+        s.pendingChanges.emplace_back(key, std::move(value));
+        return;
+    }
+    s.onChangeValue.Invoke(key, value);
+}
+
+void PrefsManager::ScopeOpened() {
+    auto& s = State();
+    s.scopeStarts.push_back(s.pendingChanges.size());
+}
+
+void PrefsManager::ScopeClosed(bool kept) {
+    auto& s = State();
+    if (s.scopeStarts.empty()) return;
+    const size_t start = s.scopeStarts.back();
+    s.scopeStarts.pop_back();
+    if (!kept) s.pendingChanges.erase(s.pendingChanges.begin() + static_cast<std::ptrdiff_t>(start), s.pendingChanges.end());
+    if (!s.scopeStarts.empty()) return;
+    auto changes = std::move(s.pendingChanges);
+    s.pendingChanges.clear();
+    for (const auto& [key, value] : changes) s.onChangeValue.Invoke(key, value);
+}
+
+bool PrefsManager::Execute(std::string_view sql, std::initializer_list<engine::SqlValue> params,
+                           const engine::SqlRowHandler& onRow) {
+    return Store().Execute(sql, params, onRow);
+}
+
+bool PrefsManager::InTransaction() { return !State().scopeStarts.empty() && Store().InTransaction(); }
 
 void PrefsManager::SetUserIdProvider(std::function<std::string()> provider) {
     State().userIdProvider = std::move(provider);

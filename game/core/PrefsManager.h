@@ -4,11 +4,15 @@
 // where the user id (the current interface language) is there only for per-user keys. Reading a
 // per-user key that is still missing first moves a global value of the same key over to it.
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
+#include "engine/prefs/SqlRow.h"
+#include "engine/prefs/SqlValue.h"
 #include "game/core/EPrefsKey.h"
 
 namespace game {
@@ -82,12 +86,30 @@ public:
 
     static std::string GetKey(EPrefsKey key, bool withUserId = false, const std::string& postfix = std::string());
 
-    // Raised after every typed write through a public setter, IncInt and the per-user move.
+    // Raised after every typed write through a public setter, IncInt and the per-user move. Writes
+    // inside a PrefsTransactionScope are raised once the outermost scope has committed, in the order
+    // written, and never when it rolls back.
     static ChangeEvent& onChangeValue();
+    // Raises onChangeValue for a typed write now, or once the open scope commits.
+    static void ReportChange(EPrefsKey key, PrefsValue value);
+
+    // Runs one statement on the game's own tables in prefs.db, inside the open PrefsTransactionScope
+    // when there is one (so its rows commit with the keys). Values bind by position (?1, ?2 ...).
+    // See engine::IPrefsStore::Execute.
+    static bool Execute(std::string_view sql, std::initializer_list<engine::SqlValue> params = {},
+                        const engine::SqlRowHandler& onRow = {});
+    // Whether this thread is inside a PrefsTransactionScope.
+    static bool InTransaction();
 
     // Where the user id comes from (the localisation's current language code). With none set, a
     // per-user key falls back to the global key, with one error line per run.
     static void SetUserIdProvider(std::function<std::string()> provider);
+
+private:
+    friend class PrefsTransactionScope;
+    // A scope opened; a scope closed, with its writes kept or undone.
+    static void ScopeOpened();
+    static void ScopeClosed(bool kept);
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <span>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "game/config/GameConfigModel.h"
@@ -30,6 +31,20 @@ namespace game {
 namespace {
 
 PlayerDataController* Wallet() { return ApplicationController::PlayerDataController_(); }
+
+// A gem price of nothing (or below) is free: content may set it, and the wallet refuses a change
+// of 0, so a free action never asks the wallet.
+bool CanPayGems(int price) {
+    if (price <= 0) return true;
+    PlayerDataController* wallet = Wallet();
+    return wallet && wallet->GemsCount() >= price;
+}
+
+bool PayGems(int price, ERewardsReason reason, const std::string& itemId) {
+    if (price <= 0) return true;
+    PlayerDataController* wallet = Wallet();
+    return wallet && wallet->ChangeGemsCount(-price, true, true, reason, itemId);
+}
 
 ObjectMergeState MergeStateOf(const FieldObjectCell& cell) {
     return ObjectMergeState{cell.ItemModel(), cell.IsBubble(), cell.Available, cell.Active, cell.ReloadingLeftTime};
@@ -271,13 +286,12 @@ FieldObjectCell* FieldController::FindCell(const std::string& id) const {
 
 void FieldController::TrySetActiveObjectByGems(FieldObjectCell* cell) {
     if (!cell || !_gameFieldDataController) return;
-    PlayerDataController* wallet = Wallet();
     const int price = cell->GemPrice();
-    if (!wallet || wallet->GemsCount() < price) {
+    if (!CanPayGems(price)) {
         UIShopScreen::Show(EInventoryItem::GEM, EShopReason::low_hard, EShopReason::activate_object, true, false);
         return;
     }
-    if (!wallet->ChangeGemsCount(-price, true, true, ERewardsReason::OBJECT_UNLOCK, cell->Id)) return;
+    if (!PayGems(price, ERewardsReason::OBJECT_UNLOCK, cell->Id)) return;
     auto keep = cell->weak_from_this().lock();
     cell->SetActive(true);  // clears the initial-lock mark too
     CheckInitialCells();
@@ -321,13 +335,12 @@ bool FieldController::ReturnSoldObject(FieldObjectCell*& cell) {
 
 void FieldController::TrySpeedUpByGems(FieldObjectCell* cell) {
     if (!cell || !cell->IsGenUnderReloading()) return;
-    PlayerDataController* wallet = Wallet();
     const int price = cell->SpeedUpPrice();
-    if (!wallet || wallet->GemsCount() < price) {
+    if (!CanPayGems(price)) {
         UIShopGemsScreen::Show(cell, EShopReason::no_energy_on_object, true, false);
         return;
     }
-    if (!wallet->ChangeGemsCount(-price, true, true, ERewardsReason::OBJECT_SPEED_UP, cell->Id)) return;
+    if (!PayGems(price, ERewardsReason::OBJECT_SPEED_UP, cell->Id)) return;
     cell->SpeedUp();
     if (cell->IsGen()) TrackLootbox(EObjectAction::speed_up, *cell);
     PrefsManager::SetBool(EPrefsKey::first_speed_up_sale_done, true, false, true);
@@ -341,13 +354,12 @@ void FieldController::TrySpeedUpByAds(FieldObjectCell* cell) {
 
 void FieldController::TryRemoveBubbleWithGems(FieldObjectCell* cell) {
     if (!cell || !cell->CanGetFromBubble()) return;
-    PlayerDataController* wallet = Wallet();
     const int price = cell->GemPrice();
-    if (!wallet || wallet->GemsCount() < price) {
+    if (!CanPayGems(price)) {
         UIShopScreen::Show(EInventoryItem::GEM, EShopReason::low_hard, EShopReason::remove_bubble, true, false);
         return;
     }
-    if (!wallet->ChangeGemsCount(-price, true, true, ERewardsReason::OBJECT_REMOVE_BUBBLE, cell->Id)) return;
+    if (!PayGems(price, ERewardsReason::OBJECT_REMOVE_BUBBLE, cell->Id)) return;
     RemoveBubble(cell);
 }
 

@@ -47,7 +47,13 @@ void IUITopBarValue::SetShown(int value) {
     if (auto* text = _valueText.get()) text->text = std::to_string(value);
 }
 
-void IUITopBarValue::Show() { SetShown(playerValueCount()); }
+void IUITopBarValue::ShowAtOnce(int value) {
+    _valueSequence.Kill();
+    _valueTween.Kill();
+    SetShown(value);
+}
+
+void IUITopBarValue::Show() { ShowAtOnce(playerValueCount()); }
 
 void IUITopBarValue::OnChangeValue(int value, bool update) {
     if (update) UpdateValueCount(value, 0);
@@ -59,7 +65,7 @@ void IUITopBarValue::UpdateValueCount(int value, float delay) { CountTo(value, d
 
 void IUITopBarValue::CountTo(int value, float delay) {
     if (!gameObject()->activeInHierarchy()) {
-        SetShown(value);
+        ShowAtOnce(value);
         return;
     }
     if (std::fabs(delay) < 1e-4f) delay = _incrementDefaultDelay;
@@ -76,6 +82,19 @@ void IUITopBarValue::CountTo(int value, float delay) {
         this);
     _valueSequence = engine::Tweens::NewSequence();
     _valueSequence.AppendInterval(delay).Append(_valueTween).SetTarget(this);
+    _countTarget = value;
+}
+
+void IUITopBarValue::CountUpOrShow(int value, float delay) {
+    // Measured against where a running count is heading: a spend during a count-up is a decrease.
+    const int heading = _valueSequence.IsActive() ? _countTarget : _currentValueCount;
+    if (value == heading) return;
+    if (value > heading && gameObject()->activeInHierarchy()) {
+        CountTo(value, delay);
+        StartAnimator();
+    } else {
+        ShowAtOnce(value);
+    }
 }
 
 void IUITopBarValue::StartAnimator() {

@@ -64,12 +64,17 @@ protected:
     virtual void OnButtonClicked() { onClick.Invoke(); }
     // Counts from the shown number to `value` after `delay` (0: the default delay).
     void CountTo(int value, float delay);
+    // Gems and energy: an increase counts (and plays), anything else shows at once.
+    void CountUpOrShow(int value, float delay);
+    // Stops a running count, so it cannot write an older target over `value`.
+    void ShowAtOnce(int value);
     void SetShown(int value);
     // Starts "Play" from its beginning when the animator is there and resting.
     void StartAnimator();
     static PlayerDataController* Wallet();
 
     int _currentValueCount = 0;
+    int _countTarget = 0;  // where the running count ends
     engine::Sequence _valueSequence;
     engine::Tween _valueTween;
     engine::Sequence _addCoinsSequence;

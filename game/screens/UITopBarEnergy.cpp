@@ -23,13 +23,7 @@ void UITopBarEnergy::Show() {
 
 void UITopBarEnergy::UpdateValueCount(int value, float delay) {
     CheckTimer(value);
-    if (value == _currentValueCount) return;
-    if (value > _currentValueCount && gameObject()->activeInHierarchy()) {
-        CountTo(value, delay);
-        StartAnimator();
-    } else {
-        SetShown(value);
-    }
+    CountUpOrShow(value, delay);
 }
 
 void UITopBarEnergy::CheckTimer(int energy) {

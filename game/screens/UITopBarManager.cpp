@@ -102,6 +102,7 @@ template <class W>
 W* MakeCounter(const std::string& name, engine::GameObject* bar, float x, const std::string& icon,
                const std::string& particle, bool plus) {
     auto* slot = ScreenBuild::Picture(name, bar, {0, 1}, {x, kSlotY}, kSlotSize, "topbar_slot");
+    slot->raycastTarget = true;  // the whole slot is the counter's button
     engine::GameObject* go = slot->gameObject();
     auto* iconImage = ScreenBuild::Picture("Icon", go, {0, 0.5f}, {kIconX, 0}, {kIcon, kIcon}, icon);
     auto* value = ScreenBuild::Box("Value", go, {0.5f, 0.5f}, {plus ? 6.f : 30.f, 0}, {120, 80});

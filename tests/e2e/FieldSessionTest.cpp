@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <map>
 #include <random>
 #include <set>
@@ -47,8 +49,50 @@ protected:
         return text;
     }
 
+    // One stored value by its exact key, empty when there is none; `set` replaces it first.
+    std::string Stored(const std::string& key, const std::string* set = nullptr) {
+        sqlite3* db = nullptr;
+        std::string text;
+        if (sqlite3_open_v2((Data() + "/prefs.db").c_str(), &db, set ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY,
+                            nullptr) == SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            const char* sql = set ? "UPDATE prefs SET value = ?2 WHERE key = ?1" : "SELECT value FROM prefs WHERE key = ?1";
+            if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK) {
+                sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+                if (set) sqlite3_bind_text(st, 2, set->c_str(), -1, SQLITE_TRANSIENT);
+                if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0))
+                    text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            }
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return text;
+    }
+
     int dumps = 0;
 };
+
+// A stored local time `minutes` earlier, in the form it came in: "2026-03-14T09:30:15.250" (the
+// field's document) or "20260314093015250" (a stored date).
+std::string Earlier(const std::string& text, int minutes) {
+    std::tm t{};
+    int ms = 0;
+    const bool compact = text.find('-') == std::string::npos;
+    const int read = compact ? std::sscanf(text.c_str(), "%4d%2d%2d%2d%2d%2d%3d", &t.tm_year, &t.tm_mon, &t.tm_mday,
+                                           &t.tm_hour, &t.tm_min, &t.tm_sec, &ms)
+                             : std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d.%3d", &t.tm_year, &t.tm_mon,
+                                           &t.tm_mday, &t.tm_hour, &t.tm_min, &t.tm_sec, &ms);
+    EXPECT_EQ(read, 7) << text;
+    t.tm_year -= 1900;
+    t.tm_mon -= 1;
+    const time_t moved = timegm(&t) - minutes * 60;  // calendar arithmetic on the local reading
+    std::tm m{};
+    gmtime_r(&moved, &m);
+    char out[40];
+    std::snprintf(out, sizeof out, compact ? "%04d%02d%02d%02d%02d%02d%03d" : "%04d-%02d-%02dT%02d:%02d:%02d.%03d",
+                  m.tm_year + 1900, m.tm_mon + 1, m.tm_mday, m.tm_hour, m.tm_min, m.tm_sec, ms);
+    return out;
+}
 
 // What must hold in every dump: objects on distinct slots inside 7x9, balances never negative.
 void ExpectConsistent(const nlohmann::json& doc, const std::string& when) {
@@ -111,6 +155,52 @@ TEST_F(FieldSessionTest, MergesATappedGeneratorAPauseAndARestartKeepEverything) 
     auto again = RunAndDump("wait 3\n");
     ExpectConsistent(again, "restart");
     EXPECT_EQ(Persistent(again), Persistent(played));
+}
+
+// A first session killed before it ever paused stored neither a minimize time nor the field (the
+// field then catches up a day); energy spent in it still comes back, as after a session that quit
+// ninety minutes before the restart.
+TEST_F(FieldSessionTest, EnergyComesBackForTheTimeAwayAfterAKillAsAfterAQuit) {
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed" : "quit");
+        testing_support::RemoveDir(Data());
+        const std::string play = std::string("wait 3\ntap-cell 3 4\ntap-cell 3 4\nframes 2\n") + (killed ? "wait 3600\n" : "");
+        const std::string script = Script(play);
+        if (killed) {
+            pid_t pid = Start({"--headless", "--data-dir", Data(), "--seed", "11", "--script", script});
+            ASSERT_GT(pid, 0);
+            // Until the spent energy is in the store (a bound, not a speed check).
+            for (int i = 0; i < 1200; ++i) {
+                const std::string energy = Stored("_energy");
+                if (!energy.empty() && std::stoi(energy) < 100) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            kill(pid, SIGKILL);
+            Finish(pid);
+            ASSERT_TRUE(Stored("_last_minimize_time").empty());
+        } else {
+            auto r = Exec({"--headless", "--data-dir", Data(), "--seed", "11", "--script", script});
+            ASSERT_EQ(r.code, 0) << r.err.substr(r.err.size() > 4000 ? r.err.size() - 4000 : 0);
+        }
+        const std::string spent = Stored("_energy");
+        ASSERT_FALSE(spent.empty());
+        ASSERT_LT(std::stoi(spent), 100);
+
+        // Ninety minutes pass: the session's stored moments move back.
+        if (std::string saved = Stored("_game_save_dataDefault"); !saved.empty()) {
+            auto doc = nlohmann::ordered_json::parse(saved, nullptr, false);
+            ASSERT_TRUE(doc.is_object() && doc["f"].contains("lad")) << saved;
+            doc["f"]["lad"] = Earlier(doc["f"]["lad"].get<std::string>(), 90);
+            saved = doc.dump();
+            Stored("_game_save_dataDefault", &saved);
+        }
+        if (std::string minimized = Stored("_last_minimize_time"); !minimized.empty()) {
+            minimized = Earlier(minimized, 90);
+            Stored("_last_minimize_time", &minimized);
+        }
+        auto after = RunAndDump("wait 3\n");
+        EXPECT_EQ(after["wallet"]["energy"], 100);
+    }
 }
 
 TEST_F(FieldSessionTest, KilledAtRandomMomentsComesBackConsistent) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "e2e/ExecutableFixture.h"
@@ -34,13 +35,27 @@ protected:
         }
         return steps;
     }
-    void MarkFirstCharacterMet() {
+    void MarkFirstCharacterMet(const std::string& data = {}) { Store(data, "_ETutorialStepS1_Anna", "'int', -1"); }
+    // Writes one stored value (`kindAndValue` as SQL, "'int', -1"), making the store when there is none.
+    void Store(const std::string& data, const std::string& key, const std::string& kindAndValue) {
+        const std::string folder = data.empty() ? Data() : data;
+        std::filesystem::create_directories(folder);
         sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open((Data() + "/prefs.db").c_str(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES('_ETutorialStepS1_Anna', 'int', -1)",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_open((folder + "/prefs.db").c_str(), &db), SQLITE_OK);
+        const std::string sql = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value);"
+                                "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES('" + key + "', " + kindAndValue + ")";
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
+    }
+    // The shipped assets without the timed event's balance file.
+    std::string AssetsWithoutEventBalance() {
+        namespace fs = std::filesystem;
+        const fs::path source = BRINDLEMOOR_SOURCE_ASSETS, copy = dir + "/assets";
+        fs::create_directories(copy / "Balances");
+        for (auto& entry : fs::directory_iterator(source))
+            if (entry.path().filename() != "Balances") fs::create_directory_symlink(entry.path(), copy / entry.path().filename());
+        fs::create_symlink(source / "Balances/default.json", copy / "Balances/default.json");
+        return copy.string();
     }
     int dumps = 0;
 };
@@ -67,6 +82,38 @@ TEST_F(LaunchFlowTest, ALaterLaunchStaysInTheMenuUntilThePlayButtonIsTapped) {
     EXPECT_EQ(menu["scenes"], nlohmann::json::parse(R"(["L1_Menu"])"));
     auto game = Run("wait 3\ntap MenuCanvas/StartPanel/PlayButton\nwait 2\nexpect-scene L4_Gameplay\n");
     EXPECT_EQ(game["scenes"], kShell);
+}
+
+// A balance that cannot load keeps the player on the menu, with the error in the log: the game
+// that starts by itself on a first launch, and the event button.
+TEST_F(LaunchFlowTest, AStartWhoseBalanceCannotLoadLeavesThePlayerOnTheMenu) {
+    const std::string assets = AssetsWithoutEventBalance();
+    struct Case {
+        const char* name;
+        std::string key, kindAndValue;  // what the player's store holds before the launch
+        std::string play;
+        const char* mode;
+    };
+    const Case cases[] = {
+        {"first launch on a chosen balance", "_config", "'string', 'vorazadever'", "wait 3\n", "Default"},
+        {"event button", "_ETutorialStepS1_Anna", "'int', -1", "wait 3\ntap MenuCanvas/StartPanel/EventButton\nwait 3\n",
+         "VoraZadever"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string data = dir + "/" + c.mode;
+        Store(data, c.key, c.kindAndValue);
+        const std::string dump = data + "/dump.json";
+        auto r = Exec({"--headless", "--data-dir", data, "--assets", assets, "--seed", "5", "--script",
+                       Script(c.play + "expect-scene L1_Menu\ndump " + dump + "\n")});
+        EXPECT_EQ(r.code, 0) << r.err.substr(r.err.size() > 4000 ? r.err.size() - 4000 : 0);
+        auto doc = nlohmann::json::parse(ReadFile(dump), nullptr, false);
+        ASSERT_TRUE(doc.is_object());
+        EXPECT_EQ(doc["scenes"], nlohmann::json::parse(R"(["L1_Menu"])"));
+        EXPECT_FALSE(doc.contains("mode"));
+        EXPECT_NE(r.err.find(std::string("MenuUIManager -> StartGame -> the balance for '") + c.mode + "' did not load"),
+                  std::string::npos);
+    }
 }
 
 }  // namespace

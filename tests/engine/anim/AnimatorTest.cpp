@@ -134,6 +134,18 @@ TEST_F(AnimatorTest, PlayEntersAtANormalisedTime) {
     EXPECT_TRUE(rt->logs().Contains(LogLevel::Warning, "state 'Nowhere' could not be found"));
 }
 
+// Upgrade objects name their states by number: a name's hash is fixed, and plays the same state.
+TEST_F(AnimatorTest, StatesAreFoundAndPlayedByTheirNamesHash) {
+    const int play = AnimatorController::StringToHash("Play");
+    EXPECT_EQ(play, AnimatorController::StringToHash(std::string("Pl") + "ay"));
+    EXPECT_NE(play, AnimatorController::StringToHash("Open"));
+    EXPECT_TRUE(animator->HasState(play));
+    EXPECT_FALSE(animator->HasState(AnimatorController::StringToHash("Nowhere")));
+    animator->Play(play, 0.5f);
+    EXPECT_EQ(State(), "Play");
+    EXPECT_FLOAT_EQ(animator->GetCurrentStateInfo().normalizedTime, 0.5f);
+}
+
 // The top-bar widgets: an event "finish" switches the animator off; showing the change again
 // enables it and plays "Play" from its start.
 TEST_F(AnimatorTest, DisabledAnimatorStandsStillUntilEnabledAndPlayedAgain) {

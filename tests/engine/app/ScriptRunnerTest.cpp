@@ -87,6 +87,8 @@ TEST_F(ScriptRunnerTest, DumpHasScenesActiveFirstAndContributorMembers) {
     scenes.SetActiveScene(scenes.GetSceneByName("Extra"));
     auto& dump = StateDump::Of(rt->runtime());
     dump.Register("wallet", [](Runtime&, nlohmann::json& d) { d["wallet"] = {{"coins", 5}}; });
+    // A later contributor adds to an object member an earlier one wrote.
+    dump.Register("wallet view", [](Runtime&, nlohmann::json& d) { d["wallet"] = {{"shown", true}}; });
     dump.Register("broken", [](Runtime&, nlohmann::json& d) {
         d["half"] = 1;
         throw std::runtime_error("no field yet");
@@ -100,6 +102,7 @@ TEST_F(ScriptRunnerTest, DumpHasScenesActiveFirstAndContributorMembers) {
     ASSERT_TRUE(doc.is_object());
     EXPECT_EQ(doc["scenes"], nlohmann::json({"Extra", "Start"}));
     EXPECT_EQ(doc["wallet"]["coins"], 5);
+    EXPECT_EQ(doc["wallet"]["shown"], true);
     EXPECT_FALSE(doc.contains("half")) << "a failing contributor leaves nothing behind";
     EXPECT_TRUE(rt->logs().Contains(LogLevel::Error, "StateDump -> Build -> contributor = 'broken'"));
 }

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/PrefsTransaction.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "support/TestRuntime.h"
 
@@ -51,6 +54,31 @@ std::vector<fs::path> CorruptCopies(const fs::path& dir) {
             out.push_back(e.path());
     }
     return out;
+}
+
+// Runs `body` in a child process, as "nobody" when the tests run as root (file permissions do not
+// bind root), and answers the text it returned; empty when the child failed.
+constexpr uid_t kNobody = 65534;
+std::string AsUser(const std::function<std::string()>& body) {
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    pid_t pid = fork();
+    if (pid < 0) return {};
+    if (pid == 0) {
+        close(fds[0]);
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(3);
+        const std::string report = body();
+        if (write(fds[1], report.data(), report.size()) != static_cast<ssize_t>(report.size())) _exit(4);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string report;
+    char buf[512];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) report.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    return report;
 }
 
 class SqlitePrefsStoreTest : public ::testing::Test {
@@ -169,10 +197,8 @@ TEST_F(SqlitePrefsStoreTest, SaveLeavesEverythingInTheDatabaseFile) {
     s->SetInt("_coins", 9);
     s->SetString("_config", "balance_b");
     s->Save();
+    s->FinishSaves();
     ASSERT_TRUE(fs::exists(DbPath()));
-    if (fs::exists(dir / "prefs.db-wal")) {
-        EXPECT_EQ(fs::file_size(dir / "prefs.db-wal"), 0u);
-    }
     // The database file alone, copied while the store is still open, holds every value.
     auto copyDir = dir / "copy";
     fs::create_directories(copyDir);
@@ -340,16 +366,103 @@ TEST_F(SqlitePrefsStoreTest, MakesMissingFolders) {
 }
 
 TEST_F(SqlitePrefsStoreTest, UnreadableFileIsKeptAside) {
-    if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
     {
         auto s = Open();
         s->SetInt("_coins", 1);
     }
     fs::permissions(DbPath(), fs::perms::none);
-    auto s = Open();
-    EXPECT_TRUE(IsSqlite(s));
-    EXPECT_EQ(s->GetInt("_coins", 0), 0);
-    EXPECT_EQ(CorruptCopies(dir).size(), 1u);
+    if (geteuid() == 0) ASSERT_EQ(chown(dir.c_str(), kNobody, kNobody), 0);
+    const std::string report = AsUser([&] {
+        auto s = Open();
+        return fmt::format("sqlite={} coins={} copies={}", IsSqlite(s), s->GetInt("_coins", 0),
+                           CorruptCopies(dir).size());
+    });
+    EXPECT_EQ(report, "sqlite=true coins=0 copies=1");
 }
+
+// A full disk, made with a page limit (which binds root too): each key says its failure once, then
+// counts it, and says the count when it writes again or when the store closes.
+TEST_F(SqlitePrefsStoreTest, AFullDiskIsSaidOncePerKeyThenCounted) {
+    auto s = Open();
+    s->SetString("_small", "x");
+    ASSERT_TRUE(s->Execute("PRAGMA max_page_count = 1"));  // clamped to the pages in use: no room to grow
+    const std::string big(20000, 'd');
+    logs.Clear();
+    for (int i = 0; i < 5; ++i) s->SetString("_game_save_data", big + std::to_string(i));
+    for (int i = 0; i < 3; ++i) s->SetString("_events", big);
+    EXPECT_EQ(logs.Count("cannot write '_game_save_data'"), 1);
+    EXPECT_EQ(logs.Count("cannot write '_events'"), 1);
+    EXPECT_EQ(logs.CountLevel(engine::LogLevel::Error), 2);
+
+    ASSERT_TRUE(s->Execute("PRAGMA max_page_count = 1000000"));
+    s->SetString("_game_save_data", big);
+    EXPECT_EQ(s->GetString("_game_save_data", ""), big);
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "'_game_save_data' is written again, after '4' more failed"));
+
+    ASSERT_TRUE(s->Execute("PRAGMA max_page_count = 1"));
+    s->SetString("_events", big + "!");
+    s.reset();
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "'_events' failed '3' more times and was still failing at close"));
+}
+
+// A database that can be read but not written is used as it is and never moved aside (the file of a
+// first run under sudo, opened by the user).
+struct ReadOnlyCase {
+    const char* name;
+    bool lockFolder;  // the folder cannot be written either (no journal files can be made)
+};
+
+class SqlitePrefsStoreReadOnlyTest : public SqlitePrefsStoreTest, public ::testing::WithParamInterface<ReadOnlyCase> {};
+
+TEST_P(SqlitePrefsStoreReadOnlyTest, IsReadAsItIsAndNeverMoved) {
+    const bool root = geteuid() == 0;
+    {
+        auto s = Open();
+        s->SetInt("_coins", 42);
+        s->SetString("_game_save_data", "{\"f\":[]}");
+        ASSERT_TRUE(s->Execute("CREATE TABLE purchases(receipt TEXT PRIMARY KEY)"));
+        ASSERT_TRUE(s->Execute("INSERT INTO purchases VALUES('r1')"));
+    }
+    ASSERT_FALSE(fs::exists(dir / "prefs.db-wal"));
+    fs::permissions(DbPath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    if (root && !GetParam().lockFolder) ASSERT_EQ(chown(dir.c_str(), kNobody, kNobody), 0);
+    if (GetParam().lockFolder)
+        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const std::string before = ReadFile(DbPath());
+
+    const std::string report = AsUser([&] {
+        engine::LogCapture childLogs;
+        auto s = Open();
+        auto* sqlite = dynamic_cast<SqlitePrefsStore*>(s.get());
+        int rows = 0;
+        s->Execute("SELECT count(*) FROM purchases", {}, [&](const engine::SqlRow& r) { rows = int(r.Int(0)); });
+        std::string out = fmt::format("sqlite={} readOnly={} coins={} save={} rows={}", sqlite != nullptr,
+                                      sqlite && sqlite->ReadOnly(), s->GetInt("_coins", 0),
+                                      s->GetString("_game_save_data", ""), rows);
+        // The game plays on in memory: writes read back, a grant commits, saving does nothing.
+        {
+            engine::PrefsTransaction grant(*s);
+            s->SetInt("_coins", 43);
+            s->Execute("INSERT INTO purchases VALUES('r2')");
+        }
+        s->Save();
+        s->FinishSaves();
+        out += fmt::format(" after={} told={} errors={}", s->GetInt("_coins", 0),
+                           childLogs.Count("nothing is saved this run"), childLogs.CountLevel(engine::LogLevel::Error));
+        return out;
+    });
+    EXPECT_EQ(report, "sqlite=true readOnly=true coins=42 save={\"f\":[]} rows=1 after=43 told=1 errors=1");
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_EQ(ReadFile(DbPath()), before);
+    EXPECT_TRUE(CorruptCopies(dir).empty());
+    fs::permissions(DbPath(), fs::perms::owner_read | fs::perms::owner_write);
+    auto s = Open();
+    EXPECT_EQ(s->GetInt("_coins", 0), 42);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SqlitePrefsStoreReadOnlyTest,
+                         ::testing::Values(ReadOnlyCase{"read_only_file", false}, ReadOnlyCase{"read_only_folder", true}),
+                         [](const ::testing::TestParamInfo<ReadOnlyCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

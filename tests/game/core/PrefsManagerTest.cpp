@@ -2,10 +2,12 @@
 
 #include <limits>
 #include <set>
+#include <stdexcept>
 
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "game/core/IntSaver.h"
 #include "game/core/PrefsManager.h"
+#include "game/core/PrefsTransactionScope.h"
 #include "support/TestRuntime.h"
 
 using engine::DateTime;
@@ -29,8 +31,16 @@ public:
     void DeleteKey(std::string_view k) override { _m.DeleteKey(k); }
     void DeleteAll() override { _m.DeleteAll(); }
     void Save() override { ++saves; }
+    void FinishSaves() override {}
     std::vector<std::string> Keys() override { return _m.Keys(); }
     std::optional<engine::PrefKind> KindOf(std::string_view k) override { return _m.KindOf(k); }
+    void BeginTransaction() override { _m.BeginTransaction(); }
+    bool EndTransaction(bool commit) override { return _m.EndTransaction(commit); }
+    bool InTransaction() override { return _m.InTransaction(); }
+    bool Execute(std::string_view sql, std::initializer_list<engine::SqlValue> params,
+                 const engine::SqlRowHandler& onRow) override {
+        return _m.Execute(sql, params, onRow);
+    }
 
 private:
     engine::MemoryPrefsStore _m;
@@ -331,3 +341,44 @@ TEST_F(PrefsManagerTest, SaverWithoutKeyBuilderUsesNameAndPostfixAndItsPlainSetI
 }
 
 }  // namespace
+
+// Listeners hear only what was kept: after the outermost scope commits, in the order written.
+TEST_F(PrefsManagerTest, ScopeReportsChangesOnceCommittedAndNeverWhenUndone) {
+    {
+        game::PrefsTransactionScope grant;
+        PrefsManager::SetInt(EPrefsKey::coins, 5);
+        {
+            game::PrefsTransactionScope inner;
+            PrefsManager::SetBool(EPrefsKey::payer, true);
+        }
+        try {
+            game::PrefsTransactionScope failing;
+            PrefsManager::SetInt(EPrefsKey::gems, 9);
+            throw std::runtime_error("half-way");
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_TRUE(changes.empty());
+        EXPECT_TRUE(PrefsManager::InTransaction());
+        EXPECT_EQ(PrefsManager::GetInt(EPrefsKey::coins), 5);
+    }
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0].key, EPrefsKey::coins);
+    EXPECT_EQ(std::get<int>(changes[0].value), 5);
+    EXPECT_EQ(changes[1].key, EPrefsKey::payer);
+    EXPECT_FALSE(store->HasKey("_gems"));
+
+    changes.clear();
+    {
+        game::PrefsTransactionScope undone;
+        PrefsManager::SetInt(EPrefsKey::coins, 6);
+        ASSERT_TRUE(PrefsManager::Execute("CREATE TABLE ledger(id TEXT)"));
+        ASSERT_TRUE(PrefsManager::Execute("INSERT INTO ledger VALUES(?1)", {"r1"}));
+        undone.Rollback();
+    }
+    EXPECT_TRUE(changes.empty());
+    EXPECT_FALSE(PrefsManager::InTransaction());
+    EXPECT_EQ(PrefsManager::GetInt(EPrefsKey::coins), 5);
+    EXPECT_FALSE(PrefsManager::Execute("SELECT id FROM ledger"));  // the table went with the rollback
+    PrefsManager::SetInt(EPrefsKey::coins, 7);  // outside a scope: at once, as ever
+    EXPECT_EQ(changes.size(), 1u);
+}

@@ -48,6 +48,18 @@ TEST_F(CatchUpTest, TheWalletStillGetsTheTimeAwaySinceTheLastMinimize) {
     EXPECT_EQ(Wallet().EnergyCount(), 80);
 }
 
+// A first session killed before any pause stored no minimize time: the wallet then counts from
+// where the field's catch-up starts, and regains what it does after a minimize (above).
+TEST_F(CatchUpTest, AKilledFirstSessionRegainsEnergyAsAPausedOneDoes) {
+    const auto now = rt->runtime().Clock().NowLocal();
+    game::PrefsManager::SetInt(game::EPrefsKey::energy, 50);
+    app->ReInitPlayerData();
+    Store().LastActiveDate = now.AddMinutes(-60);
+    rt->RunFor(10, 0.25f);
+    Rules();
+    EXPECT_EQ(Wallet().EnergyCount(), 80);
+}
+
 TEST_F(CatchUpTest, AReturnFromPauseGivesBothThePause) {
     SetEnergy(50);
     Rules();

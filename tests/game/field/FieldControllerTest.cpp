@@ -387,6 +387,48 @@ TEST_F(FieldControllerTest, TakingAnObjectOutOfABubble) {
     EXPECT_FALSE(other->IsBubble());
 }
 
+// Content may price an unlock, a speed-up or a bubble at nothing: the action is done without
+// asking the wallet, which refuses a change of 0; a price below nothing pays out nothing either.
+TEST_F(FieldControllerTest, GemActionsPricedAtNothingAreFree) {
+    auto& rules = Rules();
+    game::PrefsManager::SetBool(game::EPrefsKey::first_speed_up_sale_done, true);  // past the 1-gem first speed-up
+    int shops = 0;
+    game::UIShopScreen::OnShowRequested().Add(this, [&](EInventoryItem, EShopReason, EShopReason, bool, bool) { ++shops; });
+    game::UIShopGemsScreen::OnShowRequested().Add(this, [&](FieldObjectCell*, EShopReason, bool, bool) { ++shops; });
+    Wallet().ChangeGemsCount(5 - Wallet().GemsCount(), false, false, game::ERewardsReason::DEV);
+
+    for (const int price : {0, -3}) {
+        SCOPED_TRACE(price);
+        ObjectItemModel stone = *RowOf("stone02"), tool = *RowOf("tool01");
+        stone.GemPrice = price;
+        tool.RechargeGemsPrice = price;
+        auto place = [&](const ObjectItemModel& row, int c, int r) {
+            auto cell = std::make_shared<FieldObjectCell>(&row, std::pair{c, r});
+            EXPECT_TRUE(Store().TryAddObjectOnField(cell, {c, r}));
+            return cell;
+        };
+        auto locked = place(stone, 1, 1);
+        locked->Active = false;
+        rules.TrySetActiveObjectByGems(locked.get());
+        EXPECT_TRUE(locked->Active);
+
+        auto reloading = place(tool, 2, 1);
+        reloading->CurrentCap = 0;
+        reloading->ReloadingLeftTime = 50.f;
+        rules.TrySpeedUpByGems(reloading.get());
+        EXPECT_EQ(reloading->CurrentCap, 2);
+
+        auto bubble = place(stone, 3, 1);
+        bubble->SetBubbleState(1.f, EInventoryItem::NONE);
+        rules.TryRemoveBubbleWithGems(bubble.get());
+        EXPECT_FALSE(bubble->IsBubble());
+
+        EXPECT_EQ(Wallet().GemsCount(), 5);
+        EXPECT_EQ(shops, 0);
+        for (auto* cell : {locked.get(), reloading.get(), bubble.get()}) rules.RemoveObject(cell);
+    }
+}
+
 TEST_F(FieldControllerTest, TheBackpackTakesObjectsOnlyWhenItCan) {
     auto& rules = Rules();
     Backpack().BackpackCapacity = 12;

@@ -2,6 +2,8 @@
 
 #include <any>
 #include <climits>
+#include <optional>
+#include <string>
 
 #include "game/core/AppEventsController.h"
 #include "game/core/PrefsManager.h"
@@ -156,6 +158,40 @@ TEST_F(RewardsControllerTest, AStorePackIsGrantedOnceAndPostsBoughtCoins) {
 }  // namespace
 
 namespace {
+
+// A count written as a float with nothing after the point is that whole number; a real fraction, or
+// one past the 32-bit range, fails the read and the message names the key and the value.
+TEST(RewardCountsTest, AWholeNumberWrittenAsAFloatReadsAsThatNumber) {
+    struct Case {
+        const char* written;
+        std::optional<int> count;  // none: the read fails
+        const char* shown;         // how the failure names the value
+    };
+    const Case cases[] = {
+        {"5.0", 5, ""},           {"-2.0", -2, ""},         {"1e3", 1000, ""},
+        {"2147483647.0", INT_MAX, ""}, {"-2147483648.0", INT_MIN, ""},
+        {"5.5", std::nullopt, "5.5"}, {"2147483648.0", std::nullopt, "2147483648.0"},
+        {"1e300", std::nullopt, "1e+300"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        const auto doc = nlohmann::json::parse(std::string(R"([{"uid": "a", "COINS": 1, "gem": )") + c.written + "}]");
+        if (c.count) {
+            auto list = game::RewardsConverter::Read(doc);
+            ASSERT_EQ(list.size(), 1u);
+            EXPECT_EQ(list.front()->GetRewardCount(EInventoryItem::GEM), *c.count);
+            EXPECT_EQ(list.front()->GetRewardCount(EInventoryItem::COINS), 1);
+            continue;
+        }
+        try {
+            game::RewardsConverter::Read(doc);
+            ADD_FAILURE() << "read";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find("'gem'"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.shown), std::string::npos) << e.what();
+        }
+    }
+}
 
 TEST(RewardCountsTest, CountsPastThe32BitRangeNeverWrap) {
     EXPECT_THROW(game::RewardsConverter::Read(nlohmann::json::parse(R"([{"uid": "a", "COINS": 4294967301}])")),

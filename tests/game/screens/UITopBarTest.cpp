@@ -1,6 +1,8 @@
 // The top bar: counting, the energy timer, the level bar and the fly-ins.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -12,7 +14,13 @@
 #include "game/core/PlayerDataController.h"
 #include "game/core/PrefsManager.h"
 #include "game/field/GameDataController.h"
+#include "game/online/AnalyticsController.h"
+#include "game/rewards/TutorialController.h"
+#include "game/rewards/TutorialData.h"
 #include "game/screens/ParticlesTarget.h"
+#include "game/screens/UILevelScreen.h"
+#include "game/shop/UIAddEnergyScreen.h"
+#include "game/shop/UIShopScreen.h"
 #include "game/screens/UITopBarCoins.h"
 #include "game/screens/UITopBarEnergy.h"
 #include "game/screens/UITopBarExp.h"
@@ -100,6 +108,45 @@ TEST_F(UITopBarTest, GainsCountUpAfterTheDelayAndSpendsFollowEachCountersRule) {
     EXPECT_EQ(TextOf(gems), std::to_string(startGems + 25));
 }
 
+// A spend soon after a gain (a generator tap right after a regeneration tick) stops the running
+// count: the number shown is the wallet's at once and stays so.
+TEST_F(UITopBarTest, ASpendDuringACountUpEndsOnTheWalletsNumber) {
+    struct Counter {
+        const char* name;
+        game::IUITopBarValue* widget;
+        std::function<void(int, bool)> change;
+        std::function<int()> balance;
+    };
+    const Counter counters[] = {
+        {"gems", bar->Gems(), [this](int d, bool update) { Wallet().ChangeGemsCount(d, update, true, ERewardsReason::DEV); },
+         [this] { return Wallet().GemsCount(); }},
+        {"energy", bar->Energy(),
+         [this](int d, bool update) { Wallet().ChangeEnergyCount(d, update, true, ERewardsReason::NONE); },
+         [this] { return Wallet().EnergyCount(); }},
+    };
+    struct Case {
+        int gain;
+        double spendAfter;  // inside the 0.2 s delay, or mid-count
+        int spend;
+    };
+    const Case cases[] = {{1, 0.1, 1}, {1, 0.9, 1}, {10, 0.6, 3}, {10, 0.6, 10}};
+    for (const Counter& counter : counters) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(counter.name) + " +" + std::to_string(c.gain) + " -" + std::to_string(c.spend) +
+                         " after " + std::to_string(c.spendAfter));
+            counter.change(50 - counter.balance(), false);  // below the energy cap, as in play
+            counter.widget->Show();
+            counter.change(c.gain, true);
+            rt->RunFor(c.spendAfter, 1 / 60.f);
+            counter.change(-c.spend, true);
+            EXPECT_EQ(TextOf(counter.widget), std::to_string(counter.balance()));
+            rt->RunFor(2.0, 1 / 60.f);
+            EXPECT_EQ(TextOf(counter.widget), std::to_string(counter.balance()));
+            EXPECT_EQ(counter.widget->CurrentValueCount(), counter.balance());
+        }
+    }
+}
+
 TEST_F(UITopBarTest, EnergyTimerShowsBelowAHundredAndStopsAtAHundred) {
     auto* energy = bar->Energy();
     ASSERT_EQ(Wallet().EnergyCount(), 100);
@@ -174,6 +221,55 @@ TEST_F(UITopBarTest, FlyInsReachTheirCounterWithAtMostFiftyParticles) {
     }
     rt->RunFor(3.0, 0.1f);
     EXPECT_TRUE(coins->gameObject()->GetComponentsInChildren<game::ParticlesTarget>(false).empty());
+}
+
+// Coins and gems open the shop on their currency once the tutorial lets the shop open, energy
+// always opens the add-energy popup, the level opens its popup once its step is done.
+TEST_F(UITopBarTest, EachButtonOpensItsPopupBehindItsGate) {
+    testing_support::UiDriver ui(*rt);
+    std::vector<std::string> opened;
+    game::UIShopScreen::OnShowRequested().Add(
+        this, [&](EInventoryItem item, game::EShopReason shop, game::EShopReason common, bool animated, bool force) {
+            EXPECT_EQ(shop, game::EShopReason::tap);
+            EXPECT_EQ(common, game::EShopReason::normal);
+            EXPECT_TRUE(animated && !force);
+            opened.push_back("shop " + engine::EnumToString(item));
+        });
+    game::UIAddEnergyScreen::OnShowRequested().Add(this, [&](game::EShopReason reason, bool animated, bool force) {
+        EXPECT_EQ(reason, game::EShopReason::normal);
+        EXPECT_TRUE(animated && !force);
+        opened.push_back("add energy");
+    });
+    game::UILevelScreen::OnShowRequested().Add(this, [&](bool animated, bool force) {
+        EXPECT_TRUE(animated && !force);
+        opened.push_back("level");
+    });
+    auto tap = [&](game::IUITopBarValue* widget) {
+        opened.clear();
+        std::string path = widget->gameObject()->name();
+        for (auto* t = widget->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
+        EXPECT_TRUE(ui.Tap(path)) << path;
+        return opened;
+    };
+    using Opened = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        game::IUITopBarValue* widget;
+        Opened shut;  // a new player on the first location
+        Opened open;  // six quests done and the level step passed
+    };
+    const Case cases[] = {
+        {"coins", bar->Coins(), {}, {"shop COINS"}},
+        {"gems", bar->Gems(), {}, {"shop GEM"}},
+        {"energy", bar->Energy(), {"add energy"}, {"add energy"}},
+        {"level", bar->Exp(), {}, {"level"}},
+    };
+    ASSERT_FALSE(game::TutorialController::CanOpenShop());
+    ASSERT_FALSE(game::TutorialController::CanOpenLevelScreen());
+    for (const Case& c : cases) EXPECT_EQ(tap(c.widget), c.shut) << c.name;
+    game::AnalyticsController::AdditionalData().SetQuestCountCompleted(6);
+    game::TutorialData::FinishTutorialStep(game::ETutorialStep::S7_obj_from_chest);
+    for (const Case& c : cases) EXPECT_EQ(tap(c.widget), c.open) << c.name;
 }
 
 TEST_F(UITopBarTest, ListensToTheWalletOnlyWhileShown) {
