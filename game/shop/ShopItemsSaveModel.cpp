@@ -21,8 +21,7 @@ ShopItemsSaveModel::ShopItemsSaveModel(const ShopDataController& c)
       _promItemsStates(c.PromItemsStates()),
       _starterPackActivationDate(c.StarterPackActivationDate),
       _lastShowStarterPack(c.LastShowStarterPack),
-      _starterPackBought(c.StarterPackBought),
-      _raw(c.RawSaveJson()) {}
+      _starterPackBought(c.StarterPackBought) {}
 
 namespace {
 
@@ -84,7 +83,6 @@ void DateFromJson(const nlohmann::json& j, const char* key, engine::DateTime& ou
 }  // namespace
 
 nlohmann::ordered_json ShopItemsSaveModel::ToJson() const {
-    if (_raw) return *_raw;
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
     j["si"] = ItemsToJson(_shopSaleItems);
     j["asoi"] = IdsToJson(_activeSpecialOffersIds);
@@ -106,7 +104,6 @@ ShopItemsSaveModel ShopItemsSaveModel::FromJson(const nlohmann::json& j) {
         engine::Log::Error("ShopItemsSaveModel -> FromJson -> not an object, a new shop state");
         return m;
     }
-    m._raw = nlohmann::ordered_json(j);
     m._shopSaleItems = ItemsFromJson(j, "si", nullptr);
     m._activeSpecialOffersIds = IdsFromJson(j, "asoi");
     m._completedSpecialOffersIds = IdsFromJson(j, "csoi");
@@ -126,10 +123,6 @@ ShopItemsSaveModel ShopItemsSaveModel::FromJson(const nlohmann::json& j) {
     return m;
 }
 
-ShopItemsSaveModel ShopItemsSaveModel::FromJson(const nlohmann::ordered_json& j) {
-    ShopItemsSaveModel m = FromJson(nlohmann::json(j));
-    if (m._raw) m._raw = j;
-    return m;
-}
+ShopItemsSaveModel ShopItemsSaveModel::FromJson(const nlohmann::ordered_json& j) { return FromJson(nlohmann::json(j)); }
 
 }  // namespace game

@@ -43,6 +43,7 @@ TEST_F(GameDataShopTest, InitializeAdoptsWholeListsOnlyAndReplacesShortOnes) {
     auto full = read(R"({"si":)" + six + R"(,"silu":"2026-03-14T12:00:01.000","asoi":[3],"csoi":null,
         "bs":[{"mc":0,"obj":"wood_box2","c":4}],"blu":"2026-03-14T08:00:01.000",
         "ps":[{"mc":1,"obj":"coin_box","c":1}],"plu":"2026-03-14T08:00:01.000","spb":true})");
+    rt->clock().SetLocal(*engine::DateTime::FromCivil(2026, 3, 14, 13, 0, 0));
     game::ShopDataController shop;
     shop.Initialize(&full, nullptr, nullptr, nullptr);
     ASSERT_TRUE(shop.ShopSaleItems());
