@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonReader.h"
 
 namespace game {
 
@@ -114,13 +115,13 @@ std::string RefusedExchange(const ExchangeItem& e) {
 }
 
 Doc ParseText(const std::string& text, const char* what) {
-    try {
-        return Doc::parse(text);
-    } catch (const std::exception& e) {
-        engine::Log::Error("ShopDataConfigs -> {0} -> unreadable settings, the catalogue is kept", what);
-        engine::Log::Exception(e);
+    Doc doc;
+    std::string error;
+    if (!engine::JsonReader::TryParse(text, doc, error)) {
+        engine::Log::Error("ShopDataConfigs -> {0} -> unreadable settings, the catalogue is kept: {1}", what, error);
         return Doc();
     }
+    return doc;
 }
 
 }  // namespace
