@@ -7,6 +7,7 @@
 #include "game/rewards/UIQuestScreen.h"
 #include "game/screens/EffectsManager.h"
 #include "game/screens/UITopBarManager.h"
+#include "game/shop/UIShopScreen.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ void GameScreens::PlaceInScene(engine::Scene& scene) {
     UITopBarManager::PlaceInScene(scene);
     UIQuestScreen::PlaceInScene(scene);
     UIAllQuestsScreen::PlaceInScene(scene);
+    UIShopScreen::PlaceInScene(scene);
     EffectsManager::PlaceInScene(scene);
 }
 

@@ -18,6 +18,7 @@
 #include "game/shop/ShopDataController.h"
 #include "platform/store/IStoreController.h"
 #include "platform/store/LocalStore.h"
+#include "platform/store/StoreDialog.h"
 
 namespace game {
 
@@ -44,6 +45,7 @@ void InAppPurchasesManager::OnWake() {
     AppCallbacksManager* callbacks = AppCallbacksManager::Instance();
     if (!callbacks) return;
     SetDontDestroy();
+    platform::StoreDialog::Ensure();
     Initialize();
     callbacks->onSceneChanged.Remove(this, &InAppPurchasesManager::OnSceneChanged);
     callbacks->onSceneChanged.Add(this, &InAppPurchasesManager::OnSceneChanged);

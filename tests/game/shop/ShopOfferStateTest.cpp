@@ -119,7 +119,7 @@ TEST_F(ShopOfferStateTest, ACompletedOfferIsNeverActivatedAgain) {
 }
 
 TEST_F(ShopOfferStateTest, ASavedStateWithUnknownIdsOrFutureDatesIsResetAndKeptAside) {
-    Store("Default", R"({"ss":{"si":[{"mc":5,"obj":"nothing_like_it","c":1},{"mc":5,"obj":"wood01","c":0},
+    Store("Default", R"({"f":{"cls":[]},"ss":{"si":[{"mc":5,"obj":"nothing_like_it","c":1},{"mc":5,"obj":"wood01","c":0},
         {"mc":5,"obj":"wood01","c":0},{"mc":5,"obj":"wood01","c":0},{"mc":5,"obj":"wood01","c":0},
         {"mc":5,"obj":"wood01","c":0}],"silu":"2026-03-14T08:00:01.000","asoi":[424242],"csoi":[],
         "blu":"2099-01-01T00:00:00.000","spad":"2099-01-01T00:00:00.000","spb":true}})");
