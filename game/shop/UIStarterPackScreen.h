@@ -1,5 +1,5 @@
 #pragma once
-// The starter-pack popup as the energy popup, the location top bar and the developer panel ask for
+// Stand-in: the starter-pack popup as the energy popup, the location top bar and the developer panel ask for
 // it. For now it records the request.
 #include "engine/core/Event.h"
 #include "engine/core/Runtime.h"
