@@ -5,6 +5,6 @@
 
 namespace game {
 // The platforms a product can have a store id for.
-enum class ERuntimePlatform : int32_t { Android = 11, IPhonePlayer = 8 };
+enum class ERuntimePlatform : int32_t { IPhonePlayer = 8, Android = 11 };
 }  // namespace game
-ENGINE_ENUM(game::ERuntimePlatform, Android, IPhonePlayer)
+ENGINE_ENUM(game::ERuntimePlatform, IPhonePlayer, Android)
