@@ -11,6 +11,8 @@
 #include "game/field/FieldStateDump.h"
 #include "game/screens/FieldScriptCommands.h"
 #include "game/screens/PopupStateDump.h"
+#include "game/screens/ViewScriptCommands.h"
+#include "game/screens/ViewStateDump.h"
 #include "platform/device/LinkOpener.h"
 #if BRINDLEMOOR_DEV_TOOLS
 #include "game/dev/DevDemo.h"
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
         engine::ScreenshotCommand::Register(commands);
         engine::TapScriptCommand::Register(commands);
         game::FieldScriptCommands::Register(commands);
+        game::ViewScriptCommands::Register(commands);
     };
     setup.registerGame = [](engine::Runtime& runtime) {
         engine::InstallTextMeasurer(runtime);
@@ -32,6 +35,7 @@ int main(int argc, char** argv) {
         game::RegisterGameScenes(runtime.Scenes());
         game::GameConfig::RegisterStateDump(runtime);
         game::FieldStateDump::Register(runtime);
+        game::ViewStateDump::Register(runtime);
         game::PopupStateDump::Register(runtime);
 #if BRINDLEMOOR_DEV_TOOLS
         game::DevDemo::Register(runtime);

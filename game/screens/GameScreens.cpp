@@ -3,9 +3,11 @@
 #include "engine/core/Runtime.h"
 #include "game/core/GameConstants.h"
 #include "game/core/GameScenes.h"
+#include "game/locations/LocationUpgradesUI.h"
 #include "game/rewards/UIAllQuestsScreen.h"
 #include "game/rewards/UIQuestScreen.h"
 #include "game/screens/EffectsManager.h"
+#include "game/screens/UILocationEndScreen.h"
 #include "game/screens/UITopBarManager.h"
 
 namespace game {
@@ -28,6 +30,8 @@ void GameScreens::PlaceInScene(engine::Scene& scene) {
     UITopBarManager::PlaceInScene(scene);
     UIQuestScreen::PlaceInScene(scene);
     UIAllQuestsScreen::PlaceInScene(scene);
+    UILocationEndScreen::PlaceInScene(scene);
+    LocationUpgradesUI::PlaceInScene(scene);
     EffectsManager::PlaceInScene(scene);
 }
 

@@ -49,6 +49,9 @@ public:
     const ItemList& PromItemsStates() const { return _promItemsStates; }
 
     bool StarterPackActivated() const { return StarterPackActivationDate != engine::DateTime::MinValue(); }
+    // Stand-in until the shop's rules: the starter pack never runs, so nothing counts it down.
+    bool StarterPackIsRunning() const { return false; }
+    engine::TimeSpan StarterPackLeftTime() const { return engine::TimeSpan{}; }
 
     // The "ss" member as a loaded document had it; written back unchanged until the shop rules run.
     const std::optional<nlohmann::ordered_json>& RawSaveJson() const { return _rawSaveJson; }

@@ -51,7 +51,8 @@ protected:
         });
         game::SoundManager::SetEnableLogs(true);
         engine::GameObject::Create("Sound")->AddComponent<game::SoundManager>();
-        locations = engine::GameObject::Create("LocationScreenManager")->AddComponent<LocationScreenManager>();
+        LocationScreenManager::BuildScene(*rt->runtime().Scenes().GetActiveScene());
+        locations = LocationScreenManager::Instance();
         auto* canvasRect = engine::RectTransform::Create("GameplayCanvas");
         gameplayCanvas = canvasRect->gameObject()->AddComponent<engine::Canvas>();
         button = engine::RectTransform::Create("SwipeToLocation", canvasRect->gameObject())
@@ -62,9 +63,16 @@ protected:
     }
     // The field up and playing, with a location view to move to or none.
     void Start(bool hasLocationView) {
-        locations->SetHasLocationView(hasLocationView);
+        PlaceLocation(hasLocationView);
         screens->Initialize();
         rt->Frames(1);
+    }
+    // The location's object placed (or not), as the game shell's loader does.
+    void PlaceLocation(bool hasLocationView) {
+        if (hasLocationView)
+            ASSERT_TRUE(locations->LoadLocation(game::GameDataController::LocationDataController()->CurrentLocationItemPtr(),
+                                                false, {}));
+        locations->Initialize();
     }
     void PlaceTopBar() {
         app = engine::GameObject::Create("Root")->AddComponent<game::ApplicationController>();
@@ -115,7 +123,7 @@ TEST_F(GameScreenManagerTest, StartsTheLevelAtOnceOrShowsTheLocationAQuarterSeco
         enabled = disabled = 0;
         SetUp();
         game::CrossSceneController::SetShowImmediateLocation(c.showLocation);
-        locations->SetHasLocationView(c.hasView);
+        PlaceLocation(c.hasView);
         screens->Initialize();
         EXPECT_TRUE(screens->IsGameScreen());
         EXPECT_EQ(screens->LevelStart(), !c.showLocation);
