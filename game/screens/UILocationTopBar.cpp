@@ -284,7 +284,6 @@ void UILocationTopBar::HideTopFlowers(bool animated) {
 }
 
 void UILocationTopBar::FlyInventoryItem(EInventoryItem item, int count, engine::Vector3 position, bool worldPos) {
-    OnFlyInventoryItem.Invoke(item, count, position, worldPos);
     IUITopBarValue* widget = nullptr;
     switch (item) {
         case EInventoryItem::COINS: widget = _coins.get(); break;
@@ -293,6 +292,7 @@ void UILocationTopBar::FlyInventoryItem(EInventoryItem item, int count, engine::
         case EInventoryItem::EXP: widget = _exp.get(); break;
         default: return;
     }
+    OnFlyInventoryItem.Invoke(item, count, position, worldPos);
     if (!widget) return;
     engine::Camera* camera = nullptr;
     if (!worldPos)

@@ -85,7 +85,7 @@ public:
     engine::Ref<engine::Image> _scoreImage;
     std::map<ELocationType, std::string> _scoreImages;
 
-    // Every fly-in asked for, before the counter is picked: (item, count, position, worldPos).
+    // Every fly-in to one of the four counters: (item, count, position, worldPos).
     engine::Event<EInventoryItem, int, engine::Vector3, bool> OnFlyInventoryItem;
 
     virtual void OnStarted();

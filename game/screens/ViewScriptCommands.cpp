@@ -22,6 +22,7 @@
 #include "game/rewards/UIAllQuestsScreen.h"
 #include "game/rewards/UIQuestScreen.h"
 #include "game/screens/GameScreenManager.h"
+#include "game/screens/LevelStartInfoUI.h"
 #include "game/screens/MenuUIManager.h"
 #include "game/screens/UIGameManager.h"
 #include "game/screens/UILocationManager.h"
@@ -50,7 +51,15 @@ bool FramesUntil(ScriptContext& context, double seconds, Done done, bool& stoppe
     return true;
 }
 
+// The level's splash is over the view until it has faded out.
+bool SplashShown() {
+    auto* splash = LevelStartInfoUI::Instance();
+    return splash && !splash->IsResourcesWrapper() && splash->gameObject()->activeInHierarchy() &&
+           splash->ScreenState() != EScreenState::CLOSE;
+}
+
 bool ShellReady() {
+    if (SplashShown()) return false;
     const std::string view = ViewScriptCommands::CurrentView();
     if (view == "location") return true;
     if (view != "field") return false;

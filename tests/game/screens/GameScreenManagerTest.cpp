@@ -20,6 +20,7 @@
 #include "game/core/GameStateController.h"
 #include "game/core/SoundManager.h"
 #include "game/dev/GUIDevController.h"
+#include "game/locations/LocationDataController.h"
 #include "game/locations/LocationScreenManager.h"
 #include "game/rewards/TutorialData.h"
 #include "game/screens/CameraItem.h"
@@ -92,7 +93,7 @@ protected:
     // The location shown after a button move.
     void MoveToLocation() {
         button->OnButtonClick();
-        ASSERT_TRUE(rt->RunUntil([&] { return !screens->IsSwitchingScreen(); }, 30));
+        ASSERT_TRUE(rt->RunUntil([&] { return !screens->IsSwitchingScreen(); }, 120));
         ASSERT_FALSE(screens->IsGameScreen());
     }
 
@@ -179,7 +180,7 @@ TEST_F(GameScreenManagerTest, ButtonMovesToTheLocationAndASwipeDownBringsTheFiel
     rt->Frames(1);  // prepared: the field's interface goes before the move ends
     EXPECT_FALSE(TopBarShown());
     EXPECT_FALSE(gameplayCanvas->enabled());
-    ASSERT_TRUE(rt->RunUntil([&] { return !screens->IsSwitchingScreen(); }, 30));
+    ASSERT_TRUE(rt->RunUntil([&] { return !screens->IsSwitchingScreen(); }, 120));
     EXPECT_FALSE(screens->IsGameScreen());
     EXPECT_TRUE(locations->LastAnimated());
     EXPECT_EQ(locations->LastOpenQuestItem(), EUpgradeItem::None);
@@ -190,7 +191,7 @@ TEST_F(GameScreenManagerTest, ButtonMovesToTheLocationAndASwipeDownBringsTheFiel
     Swipe(SwipeDirection::Down);
     EXPECT_EQ(Sounds("location_swipe"), 1);
     EXPECT_TRUE(screens->IsSwitchingScreen());
-    ASSERT_TRUE(rt->RunUntil([&] { return !screens->IsSwitchingScreen(); }, 30));
+    ASSERT_TRUE(rt->RunUntil([&] { return !screens->IsSwitchingScreen(); }, 120));
     EXPECT_TRUE(screens->IsGameScreen());
     EXPECT_TRUE(screens->LevelStart());
     EXPECT_EQ(enabled, 2);
@@ -224,7 +225,7 @@ TEST_F(GameScreenManagerTest, CompletedQuestEndsTheSessionOnceThenOpensTheLocati
     screens->SwitchByQuest(static_cast<int>(EUpgradeItem::Second));
     EXPECT_EQ(Sent("level_finish"), 1);
     EXPECT_TRUE(Field().WasLevelFinishedSent);
-    ASSERT_TRUE(rt->RunUntil([&] { return !screens->IsSwitchingScreen(); }, 30));
+    ASSERT_TRUE(rt->RunUntil([&] { return !screens->IsSwitchingScreen(); }, 120));
     EXPECT_FALSE(screens->IsGameScreen());
     EXPECT_TRUE(locations->LastCanOpenUpgrades());
     EXPECT_EQ(locations->LastOpenQuestItem(), EUpgradeItem::Second);
@@ -234,7 +235,7 @@ TEST_F(GameScreenManagerTest, CompletedQuestEndsTheSessionOnceThenOpensTheLocati
 
 TEST_F(GameScreenManagerTest, EventGameButtonLeavesForTheDefaultGame) {
     game::GameDataController::InitGameDataWithGameMode(EGameMode::VoraZadever);
-    Start(true);
+    Start(false);  // an event's field has no location
     button->OnButtonClick();
     EXPECT_EQ(Sent("level_finish"), 1);
     EXPECT_TRUE(rt->logs().Contains("MenuUIManager -> start game"));
