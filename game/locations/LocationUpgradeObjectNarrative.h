@@ -1,5 +1,5 @@
 #pragma once
-// The back-narrative bubble beside a tapped upgrade object. For now a stand-in that records what
+// Stand-in: the back-narrative bubble beside a tapped upgrade object. It records what
 // it is asked (the object, its state, the anchor on screen and the side) and whether it is open;
 // the bubble itself comes with the dialogues.
 #include "engine/core/Math.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The timed-event button of the location view. For now a stand-in: asked to check whether it
+// Stand-in: the timed-event button of the location view. Asked to check whether it
 // shows, it logs and raises OnShowRequested; the event's own button comes with the timed events'
 // screens.
 #include "engine/core/Component.h"

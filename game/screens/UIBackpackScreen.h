@@ -1,5 +1,5 @@
 #pragma once
-// The backpack popup. For now it records the request; the backpack popup builds itself later.
+// Stand-in: the backpack popup. It records the request; the backpack popup builds itself later.
 #include "engine/core/Event.h"
 #include "engine/core/Runtime.h"
 

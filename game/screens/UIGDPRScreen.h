@@ -1,6 +1,6 @@
 #pragma once
-// The consent popup, as far as the menu needs it: whether it must be shown now, and a show that
-// calls back when it closes. Its window and buttons come with the settings screens.
+// Stand-in: the consent popup, as far as the menu needs it: whether it must be shown now, and a show
+// that calls back when it closes. Its window and buttons come with the settings screens.
 #include <functional>
 
 #include "engine/core/Event.h"

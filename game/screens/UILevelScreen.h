@@ -1,5 +1,5 @@
 #pragma once
-// The level-up popup as the top bar and the tutorial ask for it. For now it records the request and
+// Stand-in: the level-up popup as the top bar and the tutorial ask for it. It records the request and
 // carries the static level-up event; the popup itself comes with its screen.
 #include "engine/core/Event.h"
 #include "engine/core/Runtime.h"

@@ -398,7 +398,7 @@ bool UILocationManager::ShowLocationComplete(LocationItem* location) {
 void UILocationManager::ShowLocationCompleteByScreen(std::function<void()> /*callback*/) {
     if (auto* view = LocationScreenManager::Instance()) view->GetLocationRT();
     if (auto* bubble = LocationUpgradeObjectNarrative::Instance()) bubble->Hide(true);
-    // The level end screen comes with the end screens; nothing calls this before them.
+    // Stand-in: the level end screen comes with the end screens; nothing calls this before them.
     engine::Log::Warning("UILocationManager -> ShowLocationCompleteByScreen -> no level end screen yet");
 }
 

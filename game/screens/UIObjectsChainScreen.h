@@ -1,5 +1,5 @@
 #pragma once
-// The popup with the whole chain of one object. For now it records the request.
+// Stand-in: the popup with the whole chain of one object. It records the request.
 #include <string>
 
 #include "engine/core/Event.h"

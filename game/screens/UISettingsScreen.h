@@ -1,6 +1,6 @@
 #pragma once
-// The settings popup. For now it records the request (stand-in): the log says so and OnShowRequested tells
-// whoever listens; the popup itself comes with its own subsystem.
+// Stand-in: the settings popup. It records the request: the log says so and
+// OnShowRequested tells whoever listens; the popup itself comes with its own subsystem.
 #include "engine/core/Event.h"
 #include "engine/core/Runtime.h"
 
