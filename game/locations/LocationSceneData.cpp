@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/EnumNames.h"
+#include "engine/json/JsonReader.h"
 #include "engine/render/RichText.h"
 
 namespace game {
@@ -256,9 +257,10 @@ std::optional<LocationSceneData> LocationSceneData::Parse(const json& doc, const
 
 std::optional<LocationSceneData> LocationSceneData::ParseText(const std::string& text, const std::string& file,
                                                               const SpriteCheck& knownSprite, std::string& error) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        error = file + ": (document): not valid JSON (truncated or unreadable)";
+    json doc;
+    std::string why;
+    if (!engine::JsonReader::TryParse(text, doc, why)) {
+        error = file + ": (document): not valid JSON (truncated or unreadable): " + why;
         return std::nullopt;
     }
     return Parse(doc, file, knownSprite, error);

@@ -100,7 +100,7 @@ TEST_F(GameScreenTest, ANewPlayerMakesTheFirstQuestReadyAndCompletesItInTheLocat
     // the slot, and its objects change on screen.
     const std::string asked = dir + "/asked.json", done = dir + "/done.json";
     Play("menu-play\nview field\ntap " + std::string(kQuestCard) + "\nwait 2\nexpect-view location\ndump " + asked +
-         "\ntap-button CompleteButton\nwait 3\ndump " + done + "\n");
+         "\ntap-button CompleteButton\nwait 3\ndump " + done + "\nscreenshot " + dir + "/first_quest.png\n");
     auto open = nlohmann::json::parse(ReadFile(asked), nullptr, false);
     EXPECT_EQ(open["popups"], nlohmann::json::parse(R"([{"name":"UIQuestScreen"}])"));
     EXPECT_EQ(open["location"]["states"], nlohmann::json::parse("[0,0,0,0,0]"));
@@ -109,6 +109,7 @@ TEST_F(GameScreenTest, ANewPlayerMakesTheFirstQuestReadyAndCompletesItInTheLocat
     EXPECT_EQ(completed["location"]["slots"], nlohmann::json::parse("[1,0,0,0,0]"));
     EXPECT_EQ(completed["location"]["states"], nlohmann::json::parse("[1,0,0,0,0]"));
     EXPECT_EQ(At(completed, screwdriver.first, screwdriver.second), nullptr);
+    EXPECT_TRUE(Looks(dir + "/first_quest.png", "location1_first_quest"));
 
     // Quit and start again: the menu waits for Play, the field comes first, the slot stays done.
     auto again = PlayAndDump("menu-play\nexpect-view field\nview location\n");

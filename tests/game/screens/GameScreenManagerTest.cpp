@@ -26,6 +26,7 @@
 #include "game/screens/CameraItem.h"
 #include "game/screens/GameScreenManager.h"
 #include "game/screens/UISwipeToLocationButton.h"
+#include "game/screens/UILocationManager.h"
 #include "game/screens/UITopBarManager.h"
 #include "tests/game/field/GameDataFixture.h"
 
@@ -198,6 +199,27 @@ TEST_F(GameScreenManagerTest, ButtonMovesToTheLocationAndASwipeDownBringsTheFiel
     EXPECT_TRUE(TopBarShown());
     EXPECT_TRUE(gameplayCanvas->enabled());
     EXPECT_TRUE(game::TutorialData::IsDoneTutorialStep(ETutorialStep::SwipeToGame));
+}
+
+TEST_F(GameScreenManagerTest, TheButtonBackToTheFieldWaitsForTheMoveIntoTheLocation) {
+    Start(true);
+    button->OnButtonClick();
+    // The location screen is on from a fifth of the move; its button must not strand the move.
+    ASSERT_TRUE(rt->RunUntil([&] { return rt->logs().Contains("action = LocationEnable"); }, 120));
+    ASSERT_TRUE(locations->IsSwitchingScreen());
+    game::UILocationManager::Instance()->OnSwitchGameButtonClick();
+    EXPECT_TRUE(rt->logs().Contains("OnSwitchGameButtonClick -> the view is moving, ignored"));
+    ASSERT_TRUE(rt->RunUntil([&] { return !screens->IsSwitchingScreen(); }, 120));
+    EXPECT_FALSE(screens->IsGameScreen());
+
+    // Back and in again: neither move is dropped.
+    game::UILocationManager::Instance()->OnSwitchGameButtonClick();
+    ASSERT_TRUE(rt->RunUntil([&] { return !screens->IsSwitchingScreen(); }, 120));
+    EXPECT_TRUE(screens->IsGameScreen());
+    button->OnButtonClick();
+    ASSERT_TRUE(rt->RunUntil([&] { return !screens->IsSwitchingScreen(); }, 120));
+    EXPECT_FALSE(screens->IsGameScreen());
+    EXPECT_FALSE(rt->logs().Contains("a switch is running, dropped"));
 }
 
 TEST_F(GameScreenManagerTest, WithoutALocationViewTheFieldStaysAndTheButtonStillAnswers) {
