@@ -4,7 +4,10 @@
 #include "game/core/GameConstants.h"
 #include "game/core/GameScenes.h"
 #include "game/locations/LocationUpgradesUI.h"
+#include "game/rewards/AchievementsScreenUI.h"
 #include "game/rewards/UIAllQuestsScreen.h"
+#include "game/rewards/UIChestOpenScreen.h"
+#include "game/rewards/UIDaily7Screen.h"
 #include "game/rewards/UIQuestScreen.h"
 #include "game/screens/EffectsManager.h"
 #include "game/screens/UILocationEndScreen.h"
@@ -32,6 +35,9 @@ void GameScreens::PlaceInScene(engine::Scene& scene) {
     UIAllQuestsScreen::PlaceInScene(scene);
     UILocationEndScreen::PlaceInScene(scene);
     LocationUpgradesUI::PlaceInScene(scene);
+    AchievementsScreenUI::PlaceInScene(scene);
+    UIDaily7Screen::PlaceInScene(scene);
+    UIChestOpenScreen::PlaceInScene(scene);
     EffectsManager::PlaceInScene(scene);
 }
 

@@ -16,6 +16,9 @@
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIParticles.h"
+#include "game/core/AnimatorEventReceiver.h"
+#include "game/rewards/TopBarAchievementButtonUI.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/CrossSceneController.h"
 #include "game/core/EVibrationMode.h"
@@ -62,6 +65,9 @@ engine::GameObject* UITopBarManager::BuildTemplate(engine::GameObject* parent) {
     back->raycastTarget = false;
 
     const TopBarCounterBuild::Counters counters = TopBarCounterBuild::Build(bar->gameObject());
+
+    // The goals button waits off screen below the bar.
+    TopBarAchievementButtonUI::Build(safe->gameObject(), kBarHeight);
 
     auto* screen = root->AddComponent<UITopBarManager>();
     screen->_mainSceneObject = root;
