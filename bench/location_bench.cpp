@@ -1,9 +1,11 @@
 // The location view. Budgets: a warm frame of location 8 finished, its bars up, drawn by the
 // software back-end within a 60 fps frame (16.7 ms) ("location frame"); every frame of the camera
 // move into the location and back under 16.7 ms, none over 50 ms ("switch", the slowest frame as a
-// counter); building a location's object and its first preparation under 10 ms ("load").
+// counter, in wall time and in this thread's processor time); building a location's object and its
+// first preparation under 10 ms ("load").
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,6 +36,13 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// This thread's processor time in milliseconds: a frame's own work, whatever else the machine runs.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 // A runtime with the game scene's screens and the location scene, location 8 finished and shown.
 struct LocationScreen {
@@ -114,12 +123,14 @@ void BM_LocationSwitch(benchmark::State& state) {
     renderer.Setup(BRINDLEMOOR_SOURCE_ASSETS);
     engine::SoftwareDevice device;
     auto& list = screen.rt->Service<engine::DrawList>();
-    double slowest = 0;
+    double slowest = 0, slowestCpu = 0;
     long frames = 0;
     auto frame = [&] {
         const auto t0 = Clock::now();
+        const double cpu0 = ThreadCpuMs();
         screen.rt->Frame(1.f / 60.f);
         renderer.Render(list, device, 540, 960);
+        slowestCpu = std::max(slowestCpu, ThreadCpuMs() - cpu0);
         slowest = std::max(slowest, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
         ++frames;
     };
@@ -131,6 +142,7 @@ void BM_LocationSwitch(benchmark::State& state) {
         while (screen.view->IsSwitchingScreen()) frame();
     }
     state.counters["slowest_frame_ms"] = slowest;
+    state.counters["slowest_frame_cpu_ms"] = slowestCpu;
     state.counters["frames_per_switch"] = static_cast<double>(frames) / static_cast<double>(state.iterations()) / 2;
 }
 BENCHMARK(BM_LocationSwitch)->Name("switch")->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/SoundManager.h"
 #include "game/field/GameDataController.h"
 #include "game/locations/LocationDataController.h"
@@ -134,6 +135,38 @@ TEST_F(LocationScreenTest, AFinishedLocationOpensItsPopupAndTheLastOneTheEndOfAl
         view->SwitchToGameScreen(false, {});
         rt->Frames(2);
     }
+}
+
+TEST_F(LocationScreenTest, ATapOnTheLocationHidesTheBarsInAThirdOfASecondAndAnotherBringsThemBackInAHalf) {
+    Show();
+    auto* screen = game::UILocationManager::Instance();
+    ASSERT_TRUE(rt->RunUntil([&] { return screen->UIState() == EScreenState::OPEN; }, 120));
+    engine::RectTransform* bottom = screen->_bottomContainer.get();
+    ASSERT_NE(bottom, nullptr);
+    const float hiddenY = -3 * bottom->rect().height;
+    EXPECT_FLOAT_EQ(bottom->anchoredPosition().y, 0);
+
+    screen->OnLocationClickAction(true);
+    EXPECT_EQ(screen->UIState(), EScreenState::CLOSING);
+    rt->RunFor(0.2);
+    EXPECT_GT(bottom->anchoredPosition().y, hiddenY + 1);
+    rt->RunFor(0.15);
+    EXPECT_FLOAT_EQ(bottom->anchoredPosition().y, hiddenY);
+    ASSERT_TRUE(rt->RunUntil([&] { return screen->UIState() == EScreenState::CLOSE; }, 120));
+
+    screen->OnLocationClickAction(true);  // closed: a tap shows them
+    EXPECT_EQ(screen->UIState(), EScreenState::OPENING);
+    rt->RunFor(0.4);
+    EXPECT_LT(bottom->anchoredPosition().y, -1);
+    rt->RunFor(0.15);
+    EXPECT_FLOAT_EQ(bottom->anchoredPosition().y, 0);
+
+    // A finished location keeps its bars.
+    ASSERT_TRUE(rt->RunUntil([&] { return screen->UIState() == EScreenState::OPEN; }, 120));
+    SetSlots(4);
+    screen->UpgradeProgress(Location(), false);
+    screen->OnLocationClickAction(true);
+    EXPECT_EQ(screen->UIState(), EScreenState::OPEN);
 }
 
 TEST_F(LocationScreenTest, ARowPastTheQuestTableShowsTheGreyedButtonAndNoObjects) {
