@@ -48,27 +48,9 @@ void SetShown(const engine::Ref<engine::GameObject>& ref, bool shown) {
 }  // namespace
 
 LocationUpgradeCell::LocationUpgradeCell(const LocationUpgradeCell& o)
-    : ClonableComponent(o),
-      UpgradeItem(o.UpgradeItem),
-      Id(o.Id),
-      _activeStars(o._activeStars),
-      _inactiveStars(o._inactiveStars),
-      _backRectTransform(o._backRectTransform),
-      _backDefaultHigh(o._backDefaultHigh),
-      _upgradeIcon(o._upgradeIcon),
-      _titleText(o._titleText),
-      _objectsPanel(o._objectsPanel),
-      _doneTextPanel(o._doneTextPanel),
-      _buyButton(o._buyButton),
-      _activeButtonImage(o._activeButtonImage),
-      _inActiveButtonImage(o._inActiveButtonImage),
-      _locButton(o._locButton),
-      _glowObject(o._glowObject),
-      _unavailableButton(o._unavailableButton),
-      _buyButtonEffects(o._buyButtonEffects),
-      _buttonAnimator(o._buttonAnimator),
-      _buttonAnimatorEventReceiver(o._buttonAnimatorEventReceiver),
-      _objectCells(o._objectCells) {}
+    : ClonableComponent(o), UpgradeItem(o.UpgradeItem), Id(o.Id), _backDefaultHigh(o._backDefaultHigh) {
+    engine::CopyCloneRefs(*this, o);
+}
 
 void LocationUpgradeCell::ShowObjects(const BaseQuestItem* quest, bool withActive, bool active) {
     for (auto& ref : _objectCells)
@@ -179,26 +161,6 @@ void LocationUpgradeCell::Start() {
             if (auto* row = self.get())
                 if (auto* animator = row->_buttonAnimator.get()) animator->set_enabled(false);
         });
-}
-
-void LocationUpgradeCell::RemapRefs(const engine::CloneMap& map) {
-    for (auto& star : _activeStars) engine::RemapRef(star, map);
-    for (auto& star : _inactiveStars) engine::RemapRef(star, map);
-    engine::RemapRef(_backRectTransform, map);
-    engine::RemapRef(_upgradeIcon, map);
-    engine::RemapRef(_titleText, map);
-    engine::RemapRef(_objectsPanel, map);
-    engine::RemapRef(_doneTextPanel, map);
-    engine::RemapRef(_buyButton, map);
-    engine::RemapRef(_activeButtonImage, map);
-    engine::RemapRef(_inActiveButtonImage, map);
-    engine::RemapRef(_locButton, map);
-    engine::RemapRef(_glowObject, map);
-    engine::RemapRef(_unavailableButton, map);
-    for (auto& effect : _buyButtonEffects) engine::RemapRef(effect, map);
-    engine::RemapRef(_buttonAnimator, map);
-    engine::RemapRef(_buttonAnimatorEventReceiver, map);
-    for (auto& cell : _objectCells) engine::RemapRef(cell, map);
 }
 
 void LocationUpgradeCell::SetReady(bool ready) {

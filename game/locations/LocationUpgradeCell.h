@@ -4,6 +4,7 @@
 // that opens the quest, lit when it can be completed now, or a greyed one while it is not
 // available), or a side quest.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -81,7 +82,15 @@ public:
     std::vector<UIUpgradesObjectCell*> ShownObjectCells() const;
 
     void Start() override;
-    void RemapRefs(const engine::CloneMap& map) override;
+    // The handles a copy remaps into the copied hierarchy.
+    static constexpr auto CloneRefs() {
+        using T = LocationUpgradeCell;
+        return std::tuple{&T::_backRectTransform, &T::_upgradeIcon, &T::_titleText, &T::_objectsPanel,
+                          &T::_doneTextPanel, &T::_buyButton, &T::_activeButtonImage, &T::_inActiveButtonImage,
+                          &T::_locButton, &T::_glowObject, &T::_unavailableButton, &T::_activeStars,
+                          &T::_inactiveStars, &T::_buyButtonEffects, &T::_buttonAnimator,
+                          &T::_buttonAnimatorEventReceiver, &T::_objectCells};
+    }
 
     // A row of the popups' layout: background, slot icon, title, stars, the objects panel with its
     // cells, the done panel and the button with its two looks, glow and the greyed stand-in.

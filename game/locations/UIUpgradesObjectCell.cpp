@@ -22,14 +22,6 @@ UIUpgradesObjectCell::UIUpgradesObjectCell(const UIUpgradesObjectCell& o)
       _markObject(o._markObject),
       _01Object(o._01Object) {}
 
-void UIUpgradesObjectCell::RemapRefs(const engine::CloneMap& map) {
-    engine::RemapRef(_icon, map);
-    engine::RemapRef(_backImage, map);
-    engine::RemapRef(_maskImage, map);
-    engine::RemapRef(_markObject, map);
-    engine::RemapRef(_01Object, map);
-}
-
 namespace {
 void SetShown(const engine::Ref<engine::GameObject>& ref, bool shown) {
     if (auto* go = ref.get(); go && go->activeSelf() != shown) go->SetActive(shown);

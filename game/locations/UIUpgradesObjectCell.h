@@ -2,6 +2,7 @@
 // One object a quest row asks for: its icon, a tick when the player owns one (on the field or in
 // the backpack), the missing marker otherwise, and a greyed look while the quest is not available.
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -31,7 +32,11 @@ public:
     void Initialize(const std::string& objectId, bool found, bool active);
     const std::string& ObjectId() const { return _objectId; }
 
-    void RemapRefs(const engine::CloneMap& map) override;
+    // The handles a copy remaps into the copied hierarchy.
+    static constexpr auto CloneRefs() {
+        using T = UIUpgradesObjectCell;
+        return std::tuple{&T::_icon, &T::_backImage, &T::_maskImage, &T::_markObject, &T::_01Object};
+    }
 
     // A cell of `size` under `parent`.
     static UIUpgradesObjectCell* Build(const std::string& name, engine::GameObject* parent, float size);
