@@ -4,6 +4,9 @@
 #include "engine/script/ScriptCommands.h"
 #include "engine/ui/TapScriptCommand.h"
 #include "game/screens/FieldScriptCommands.h"
+#if BRINDLEMOOR_DEV_TOOLS
+#include "game/dev/DevActionScriptCommand.h"
+#endif
 
 namespace game {
 
@@ -11,6 +14,9 @@ void RegisterGameScriptCommands(engine::ScriptCommands& commands) {
     engine::ScreenshotCommand::Register(commands);
     engine::TapScriptCommand::Register(commands);
     FieldScriptCommands::Register(commands);
+#if BRINDLEMOOR_DEV_TOOLS
+    DevActionScriptCommand::Register(commands);
+#endif
 }
 
 }  // namespace game
