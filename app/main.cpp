@@ -6,6 +6,7 @@
 #include "game/config/GameConfig.h"
 #include "game/core/GameScenes.h"
 #include "game/field/FieldStateDump.h"
+#include "game/online/OnlineStateDump.h"
 #include "game/screens/GoalsStateDump.h"
 #include "game/screens/GameScriptCommands.h"
 #include "game/screens/PopupStateDump.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
         game::GameConfig::RegisterStateDump(runtime);
         game::FieldStateDump::Register(runtime);
         game::PopupStateDump::Register(runtime);
+        game::OnlineStateDump::Register(runtime);
         game::GoalsStateDump::Register(runtime);
 #if BRINDLEMOOR_DEV_TOOLS
         game::DevDemo::Register(runtime);

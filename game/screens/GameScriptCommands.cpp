@@ -3,6 +3,7 @@
 #include "engine/render/ScreenshotCommand.h"
 #include "engine/script/ScriptCommands.h"
 #include "engine/ui/TapScriptCommand.h"
+#include "game/online/OnlineScriptCommands.h"
 #include "game/screens/FieldScriptCommands.h"
 #if BRINDLEMOOR_DEV_TOOLS
 #include "game/dev/DevActionScriptCommand.h"
@@ -14,6 +15,7 @@ void RegisterGameScriptCommands(engine::ScriptCommands& commands) {
     engine::ScreenshotCommand::Register(commands);
     engine::TapScriptCommand::Register(commands);
     FieldScriptCommands::Register(commands);
+    OnlineScriptCommands::Register(commands);
 #if BRINDLEMOOR_DEV_TOOLS
     DevActionScriptCommand::Register(commands);
 #endif
