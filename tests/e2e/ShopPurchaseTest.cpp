@@ -14,7 +14,7 @@ namespace {
 
 using e2e::ReadFile;
 
-constexpr const char* kStart = "wait 6\nshop open regular\n";
+constexpr const char* kStart = "menu-play\nview field\nshop open regular\n";
 
 class ShopPurchaseTest : public e2e::ExecutableTest {
 protected:
@@ -51,7 +51,7 @@ TEST_F(ShopPurchaseTest, TheShopPopupAndTheStoreDialogLookAsTheyShould) {
 }
 
 TEST_F(ShopPurchaseTest, ApproveGrantsOnceDeclineAndCancelNothingAndAPendingOneWhenApproved) {
-    const auto before = PlayAndDump("wait 6\n");
+    const auto before = PlayAndDump("menu-play\nview field\n");
     const int gems = Gems(before);
     const auto after = PlayAndDump(std::string(kStart) +
                                    "shop press gem1\nstore approve\n"
@@ -63,7 +63,7 @@ TEST_F(ShopPurchaseTest, ApproveGrantsOnceDeclineAndCancelNothingAndAPendingOneW
     EXPECT_EQ(after["shop"]["popup"], "regular");
     EXPECT_EQ(after["shop"]["blocked"], false);
     // Approved in a later session, the pending purchase is granted then.
-    const auto approved = PlayAndDump("wait 6\nstore approve\nwait 1\n");
+    const auto approved = PlayAndDump("menu-play\nview field\nstore approve\nwait 1\n");
     EXPECT_EQ(Gems(approved) - gems, 40);
     EXPECT_EQ(States(approved), (std::vector<std::string>{"gem1:confirmed", "gem1:failed", "gem1:failed",
                                                           "gem1:confirmed"}));
@@ -71,22 +71,22 @@ TEST_F(ShopPurchaseTest, ApproveGrantsOnceDeclineAndCancelNothingAndAPendingOneW
 }
 
 TEST_F(ShopPurchaseTest, AKillAfterPaymentGrantsAtTheNextStartOnlyOnce) {
-    const int gems = Gems(PlayAndDump("wait 6\n"));
+    const int gems = Gems(PlayAndDump("menu-play\nview field\n"));
     auto killed = Run(std::string(kStart) + "shop press gem2\nstore kill-after-pay\n");
     EXPECT_EQ(killed.code, 128 + SIGKILL);
-    const auto next = PlayAndDump("wait 6\n");
+    const auto next = PlayAndDump("menu-play\nview field\n");
     EXPECT_EQ(Gems(next) - gems, 65);
     EXPECT_EQ(States(next), std::vector<std::string>{"gem2:confirmed"});
     EXPECT_TRUE(next["store"]["unconfirmed"].empty());
     // After its confirmation another restart grants nothing.
-    EXPECT_EQ(Gems(PlayAndDump("wait 6\n")) - gems, 65);
+    EXPECT_EQ(Gems(PlayAndDump("menu-play\nview field\n")) - gems, 65);
 }
 
 TEST_F(ShopPurchaseTest, AKillAfterTheGrantsCommitOnlyConfirmsAtTheNextStart) {
-    const int gems = Gems(PlayAndDump("wait 6\n"));
+    const int gems = Gems(PlayAndDump("menu-play\nview field\n"));
     auto killed = Run(std::string(kStart) + "store kill-before-confirm\nshop press gem3\nstore approve\n");
     EXPECT_EQ(killed.code, 128 + SIGKILL);
-    const auto next = PlayAndDump("wait 6\n");
+    const auto next = PlayAndDump("menu-play\nview field\n");
     EXPECT_EQ(Gems(next) - gems, 115);
     EXPECT_EQ(States(next), std::vector<std::string>{"gem3:confirmed"});
     EXPECT_TRUE(next["store"]["unconfirmed"].empty());
