@@ -11,6 +11,8 @@
 #include "game/screens/GoalsStateDump.h"
 #include "game/screens/GameScriptCommands.h"
 #include "game/screens/PopupStateDump.h"
+#include "game/shop/ShopStateDump.h"
+#include "game/screens/ViewStateDump.h"
 #include "platform/device/LinkOpener.h"
 #if BRINDLEMOOR_DEV_TOOLS
 #include "game/dev/DevDemo.h"
@@ -28,8 +30,10 @@ int main(int argc, char** argv) {
         game::RegisterGameScenes(runtime.Scenes());
         game::GameConfig::RegisterStateDump(runtime);
         game::FieldStateDump::Register(runtime);
+        game::ViewStateDump::Register(runtime);
         game::PopupStateDump::Register(runtime);
         game::DevOverlayScriptCommands::RegisterStateDump(runtime);
+        game::ShopStateDump::Register(runtime);
         game::OnlineStateDump::Register(runtime);
         game::GoalsStateDump::Register(runtime);
 #if BRINDLEMOOR_DEV_TOOLS

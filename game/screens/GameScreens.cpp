@@ -3,13 +3,16 @@
 #include "engine/core/Runtime.h"
 #include "game/core/GameConstants.h"
 #include "game/core/GameScenes.h"
+#include "game/locations/LocationUpgradesUI.h"
 #include "game/rewards/AchievementsScreenUI.h"
 #include "game/rewards/UIAllQuestsScreen.h"
 #include "game/rewards/UIChestOpenScreen.h"
 #include "game/rewards/UIDaily7Screen.h"
 #include "game/rewards/UIQuestScreen.h"
 #include "game/screens/EffectsManager.h"
+#include "game/screens/UILocationEndScreen.h"
 #include "game/screens/UITopBarManager.h"
+#include "game/shop/UIShopScreen.h"
 
 namespace game {
 
@@ -31,6 +34,9 @@ void GameScreens::PlaceInScene(engine::Scene& scene) {
     UITopBarManager::PlaceInScene(scene);
     UIQuestScreen::PlaceInScene(scene);
     UIAllQuestsScreen::PlaceInScene(scene);
+    UIShopScreen::PlaceInScene(scene);
+    UILocationEndScreen::PlaceInScene(scene);
+    LocationUpgradesUI::PlaceInScene(scene);
     AchievementsScreenUI::PlaceInScene(scene);
     UIDaily7Screen::PlaceInScene(scene);
     UIChestOpenScreen::PlaceInScene(scene);
