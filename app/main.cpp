@@ -16,6 +16,7 @@
 #include "platform/device/LinkOpener.h"
 #if BRINDLEMOOR_DEV_TOOLS
 #include "game/dev/DevDemo.h"
+#include "game/dev/DevTestScene.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
         game::GoalsStateDump::Register(runtime);
 #if BRINDLEMOOR_DEV_TOOLS
         game::DevDemo::Register(runtime);
+        game::DevTestScene::Register(runtime);
 #endif
     };
     setup.startScene = "L0_Loading";

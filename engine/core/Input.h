@@ -16,7 +16,7 @@ struct PointerInput {
     Vector2 scrollDelta;
 };
 
-enum class KeyCode { None = 0, Escape, Back, Enter, Space, F1, F2, F3, F12, Tab, Other };
+enum class KeyCode { None = 0, Escape, Back, Enter, Space, F1, F2, F3, F12, Tab, Other, K };
 
 struct KeyInput {
     KeyCode key = KeyCode::None;

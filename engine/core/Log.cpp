@@ -19,6 +19,7 @@ struct LogState {
     std::atomic<bool> consoleEnabled{true};
     std::atomic<int> hookCount{0};
     std::shared_ptr<spdlog::logger> console;
+    Log::ConsoleFilter consoleFilter;
 };
 
 LogState& State() {
@@ -50,7 +51,19 @@ void Log::Write(LogLevel level, std::string text) {
     std::vector<Hook> hooks;
     {
         std::lock_guard lock(s.mutex);
-        if (s.consoleEnabled && static_cast<int>(level) >= s.consoleLevel) s.console->log(ToSpd(level), record.text);
+        if (s.consoleEnabled && static_cast<int>(level) >= s.consoleLevel) {
+            std::string suffix;
+            bool shown = true;
+            if (s.consoleFilter) {
+                try {
+                    shown = s.consoleFilter(record, suffix);
+                } catch (...) {
+                    // A broken filter shows the line as it is.
+                }
+            }
+            if (shown && suffix.empty()) s.console->log(ToSpd(level), record.text);
+            else if (shown) s.console->log(ToSpd(level), record.text + "\n" + suffix);
+        }
         hooks.reserve(s.hooks.size());
         for (auto& [id, hook] : s.hooks) hooks.push_back(hook);
     }
@@ -103,6 +116,12 @@ bool Log::Wants(LogLevel level) {
 
 void Log::SetConsoleLevel(LogLevel minimum) { State().consoleLevel = static_cast<int>(minimum); }
 void Log::SetConsoleEnabled(bool enabled) { State().consoleEnabled = enabled; }
+
+void Log::SetConsoleFilter(ConsoleFilter filter) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.consoleFilter = std::move(filter);
+}
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {

@@ -68,6 +68,11 @@ public:
     // Console output (stderr); tests switch it off to keep their output readable.
     static void SetConsoleLevel(LogLevel minimum);
     static void SetConsoleEnabled(bool enabled);
+    // Decides, after the console level, whether a line reaches the console and what follows it
+    // there (a stack trace); the game's developer logger sets it. An empty filter lets every line
+    // through as it is; hooks see every line either way.
+    using ConsoleFilter = std::function<bool(const LogRecord&, std::string& suffix)>;
+    static void SetConsoleFilter(ConsoleFilter filter);
     static const char* LevelName(LogLevel level);
 };
 

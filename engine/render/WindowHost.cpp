@@ -134,6 +134,7 @@ KeyCode WindowHost::MapKey(int32_t key) {
         case SDLK_F3: return KeyCode::F3;
         case SDLK_F12: return KeyCode::F12;
         case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_k: return KeyCode::K;
         default: return KeyCode::Other;
     }
 }

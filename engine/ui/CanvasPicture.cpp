@@ -49,6 +49,20 @@ bool CanvasPicture::DrawCamera(Texture& texture, Camera* camera, const Color* cl
     });
 }
 
+bool CanvasPicture::DrawCameraAt(Texture& texture, Camera* camera, int width, int height, const Color* clear) {
+    if (!Runtime::HasCurrent()) {
+        Log::Error("CanvasPicture -> DrawCameraAt -> no runtime");
+        return false;
+    }
+    ScreenState& screen = Runtime::Current().Service<ScreenState>();
+    const ScreenState saved = screen;
+    screen.Resize(width, height);
+    const bool drawn = DrawCamera(texture, camera, clear);
+    screen = saved;
+    CanvasUpdateRegistry::Instance().PerformLayout();
+    return drawn;
+}
+
 bool CanvasPicture::Render(Texture& texture, const Color* clear, const Build& build) {
     if (!Runtime::HasCurrent()) {
         Log::Error("CanvasPicture -> Draw -> no runtime");

@@ -27,6 +27,9 @@ public:
     static bool Draw(Texture& texture, const Filter& filter, const Color* clear);
     // What `camera` draws: its world (with its clear colour) and its canvases.
     static bool DrawCamera(Texture& texture, Camera* camera, const Color* clear);
+    // The same at `width` x `height` pixels (a picture larger than the screen): the screen is laid
+    // out at that size for the picture and at its own size again after it.
+    static bool DrawCameraAt(Texture& texture, Camera* camera, int width, int height, const Color* clear);
 
 private:
     using Build = std::function<void(CanvasUpdateRegistry&, DrawList&, const ScreenState&)>;

@@ -1,26 +1,32 @@
 #include "game/dev/AppDevMethodsDevGUI.h"
 
 #if BRINDLEMOOR_DEV_TOOLS
+#include <string>
+
+#include "game/online/NotificationController.h"
+
 namespace game {
 
 const char* AppDevMethodsDevGUI::DevName() const { return ""; }
 void AppDevMethodsDevGUI::DrawContent() {}
 
-// No header of its own: one box with the notification section. The notification scheduler is not
-// part of this build yet, so its buttons stay disabled.
+// No header of its own: one box with the notification section.
 void AppDevMethodsDevGUI::DrawDevGUI() {
     using G = GUIExtensions;
     G::BeginBox();
     if (Section("Notifications", _isShowNotificationSection)) {
-        G::SetEnabled(false);
-        G::Button("5s notification");
-        G::Button("5s notif gens");
-        G::Button("5s notif enegy");
-        G::Button("Set retention notifs");
-        G::Button("Set games notifs");
+        auto* notifications = NotificationController::Instance();
+        G::SetEnabled(notifications != nullptr);
+        if (G::Button("5s notification") && notifications) notifications->TestNotification(5, ENotificationId::Days);
+        if (G::Button("5s notif gens") && notifications)
+            notifications->TestNotification(5, ENotificationId::GeneratorsRecovery);
+        if (G::Button("5s notif enegy") && notifications) notifications->TestNotification(5, ENotificationId::EnergyRecovery);
+        if (G::Button("Set retention notifs") && notifications) notifications->ScheduleRetentionNotifications();
+        if (G::Button("Set games notifs") && notifications) notifications->ScheduleGameEventsNotifications();
         G::SetEnabled(true);
-        G::Label("SendEnergy:False");
-        G::Label("SendRegen:False");
+        auto flag = [](bool value) { return std::string(value ? "True" : "False"); };
+        G::Label("SendEnergy:" + flag(notifications && notifications->ShouldSendEnergyNotifiication));
+        G::Label("SendRegen:" + flag(notifications && notifications->ShouldSendGeneratorsNotifiication));
     }
     G::EndBox();
 }

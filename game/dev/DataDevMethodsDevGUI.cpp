@@ -17,6 +17,7 @@
 #include "game/dev/DevClipboard.h"
 #include "game/field/GameFieldDataController.h"
 #include "game/screens/UIGameManager.h"
+#include "game/shop/ShopDataController.h"
 #endif
 
 namespace game {
@@ -106,9 +107,9 @@ void DataDevMethodsDevGUI::DrawDevGUI() {
         G::SameRow();
         if (G::Button("1h")) TimeController::ReduceMinimizeTime(engine::TimeSpan::FromHours(1));
         G::Label("Skip shop time:");
-        // The shop's refresh clocks are not part of this build yet.
-        G::SetEnabled(false);
-        G::Button("1d");
+        auto* shop = GameDataController::ShopDataController();
+        G::SetEnabled(shop != nullptr);
+        if (G::Button("1d") && shop) shop->SkipShopTime(engine::TimeSpan::FromDays(1));
         G::SetEnabled(true);
         G::EndBox();
     }

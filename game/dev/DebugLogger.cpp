@@ -65,6 +65,15 @@ void DebugLogger::Initialize(ELogLevel logLevel, EStackTraceLogType stackTraceLo
     SetLogLevel(logLevel);
     SetStackTraceLogType(stackTraceLogType);
     _hookId = engine::Log::AddHook([this](const engine::LogRecord& record) { LogMessageHandler(record); });
+    // The console shows what the file gets: the same filter, the same stacks.
+    engine::Log::SetConsoleFilter([this](const engine::LogRecord& record, std::string& suffix) {
+        if (!Passes(LevelOf(record))) return false;
+        if (WantsStack(record)) {
+            suffix = Backtrace();
+            if (!suffix.empty() && suffix.back() == '\n') suffix.pop_back();
+        }
+        return true;
+    });
     _isInit = true;
 }
 
@@ -91,6 +100,11 @@ ELogLevel DebugLogger::LevelOf(const engine::LogRecord& record) {
 bool DebugLogger::Passes(ELogLevel level) const {
     if (level == ELogLevel::Exception || _logLevel == ELogLevel::Exception) return true;
     return static_cast<int>(level) <= static_cast<int>(_logLevel);
+}
+
+bool DebugLogger::WantsStack(const engine::LogRecord& record) const {
+    return _stackTraceLogType == EStackTraceLogType::Full ||
+           (_stackTraceLogType == EStackTraceLogType::ScriptOnly && record.level >= engine::LogLevel::Error);
 }
 
 void DebugLogger::LogMessageHandler(const engine::LogRecord& record) {
@@ -172,9 +186,7 @@ void DebugLogger::WriteLogToFile(const engine::LogRecord& record) {
     if (ok) {
         std::string line = "[" + Stamp(engine::Runtime::Current().Clock().NowLocal(), false) + "] " +
                            engine::EnumToString(LevelOf(record)) + ": " + record.text + "\n";
-        const bool stack = _stackTraceLogType == EStackTraceLogType::Full ||
-                           (_stackTraceLogType == EStackTraceLogType::ScriptOnly && record.level >= engine::LogLevel::Error);
-        if (stack) line += Backtrace();
+        if (WantsStack(record)) line += Backtrace();
         ok = std::fwrite(line.data(), 1, line.size(), _logFileStream) == line.size();
         _written += line.size();
         if (ok && _written >= kMaxFileBytes) {
@@ -198,6 +210,7 @@ void DebugLogger::FlushLogsFile() {
 
 DebugLogger::~DebugLogger() {
     if (_hookId) engine::Log::RemoveHook(_hookId);
+    if (_isInit) engine::Log::SetConsoleFilter(nullptr);
     if (_logFileStream) std::fclose(_logFileStream);
 }
 

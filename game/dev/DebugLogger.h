@@ -1,7 +1,7 @@
 #pragma once
-// The developer logger: the log's filter level and stack-trace kind (kept in two global prefs), and
-// a copy of every line that passes the filter into a file per run under "Logs" in the data folder.
-// A file passing 5 MB goes on in a numbered next one; the newest 10 runs are kept.
+// The developer logger: the log's filter level and stack-trace kind (kept in two global prefs), which
+// the console follows too, and a copy of every line that passes the filter into a file per run under
+// "Logs" in the data folder. A file passing 5 MB goes on in a numbered next one; the newest 10 runs are kept.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -39,6 +39,8 @@ public:
 
     // Whether the filter lets a line of this level through.
     bool Passes(ELogLevel level) const;
+    // Whether a passing line carries a stack trace (errors and worse with ScriptOnly, all with Full).
+    bool WantsStack(const engine::LogRecord& record) const;
     static ELogLevel LevelOf(const engine::LogRecord& record);
     void LogMessageHandler(const engine::LogRecord& record);
     // A run's file name from its local start time; a taken name gets "-2", "-3"...

@@ -14,6 +14,7 @@
 #include "game/core/ScenesController.h"
 #include "game/field/GameDataController.h"
 #include "game/field/GameFieldDataController.h"
+#include "game/online/NotificationController.h"
 #include "game/rewards/ERewardsReason.h"
 #include "game/rewards/TutorialController.h"
 #endif
@@ -125,6 +126,10 @@ void DebugMethods::ResetUpgrades() { ReloadApp(false); }
 void DebugMethods::FinishAllTutorial() {
     for (const auto& e : engine::EnumEntries<ETutorialStep>())
         if (e.value != ETutorialStep::None) TutorialController::FinishTutorialWithoutEvent(e.value, true);
+}
+
+void DebugMethods::RequestNotificationPermission() {
+    if (auto* notifications = NotificationController::Instance()) notifications->InitializeAndAllowNext();
 }
 
 #endif

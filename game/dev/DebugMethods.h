@@ -31,6 +31,8 @@ public:
     static void ClearField();
     static void ResetUpgrades();
     static void FinishAllTutorial();
+    static void RequestNotificationPermission();
+    static void Schedule1DayRetentionNotification() {}
 #endif
 };
 

@@ -14,6 +14,7 @@
 #include "game/core/EVibrationMode.h"
 #include "game/core/GameStateController.h"
 #include "game/core/ScenesController.h"
+#include "game/core/SoundManager.h"
 #include "game/core/TimeController.h"
 #include "game/core/VibrationManager.h"
 #include "game/dev/DebugMethods.h"
@@ -24,6 +25,10 @@
 #include "game/field/GameDataController.h"
 #include "game/online/AnalyticsController.h"
 #include "game/online/FirebaseController.h"
+#include "game/online/NotificationController.h"
+#include "game/online/PlayFabController.h"
+#include "game/rewards/AchievementsController.h"
+#include "game/rewards/UIDaily7Screen.h"
 #include "game/rewards/UIAllQuestsScreen.h"
 #include "game/shop/AdsController.h"
 #include "platform/analytics/AttributionSdk.h"
@@ -165,25 +170,28 @@ void DebugMethodsGuiDrawer::DrawDebugProperties(bool withBox) {
     ClickToggle("Force WeakDevice", DebugProperties::ForceWeakDevice());
 }
 
-// The chest calendar's popup and rules are not part of this build yet: its buttons stay disabled.
 void DebugMethodsGuiDrawer::DrawDaily7(bool withBox) {
     Box box(withBox);
     G::Label("Daily 7:");
-    G::SetEnabled(false);
-    G::Button("Enable", _buttonWidth);
+    if (G::Button("Enable", _buttonWidth)) UIDaily7Screen::Initialize(true);
+    auto* popup = UIDaily7Screen::Instance();
+    if (popup) {
+        G::SameRow();
+        if (G::Button("Show", _buttonWidth)) popup->Show(true, false);
+    }
     G::SameRow();
-    G::Button("Show", _buttonWidth);
-    G::SameRow();
-    G::Button("Change Next Open Time", _buttonWidth);
+    if (G::Button("Change Next Open Time", _buttonWidth)) UIDaily7Screen::DecNextOpenTime();
 }
 
-// The notification scheduler is not part of this build yet: its buttons stay disabled.
 void DebugMethodsGuiDrawer::DrawNotifications(bool withBox) {
     Box box(withBox);
-    G::SetEnabled(false);
-    G::Button("Request", _buttonWidth);
+    if (G::Button("Request", _buttonWidth)) DebugMethods::RequestNotificationPermission();
     G::SameRow();
+    // The notification question is asked by the story dialogues, which are not part of this build yet.
+    const bool enabled = G::Enabled();
+    G::SetEnabled(false);
     G::Button("Dog Request", _buttonWidth);
+    G::SetEnabled(enabled);
     G::Button("Second Day", _buttonWidth);
 }
 
@@ -221,34 +229,54 @@ void DebugMethodsGuiDrawer::DrawGameBoosters(bool withBox) {
     G::Label("Game Boosters:");
 }
 
-// Achievements and daily tasks are not part of this build yet: their buttons stay disabled.
 void DebugMethodsGuiDrawer::DrawAchievementsBoosters(bool withBox) {
     Box box(withBox);
-    G::SetEnabled(false);
+    auto* goals = AchievementsController::HasInstance() ? AchievementsController::Instance() : nullptr;
+    if (goals && !goals->IsEnableAchievements()) goals = nullptr;
+    G::SetEnabled(goals != nullptr);
     G::Label("Daily tasks: ");
-    G::Button("Clear daily tasks", _buttonWidth);
+    if (G::Button("Clear daily tasks", _buttonWidth) && goals) goals->ResetDailyTasks();
     G::SameRow();
-    G::Button("Complete daily tasks", _buttonWidth);
+    if (G::Button("Complete daily tasks", _buttonWidth) && goals) goals->CompleteNextDailyTask();
     G::Label("Achievements: ");
-    G::Button("Clear achievement", _buttonWidth);
+    if (G::Button("Clear achievement", _buttonWidth) && goals) goals->ResetAchievementsTasks(true);
     G::SameRow();
-    G::Button("Complete achievement", _buttonWidth);
+    if (G::Button("Complete achievement", _buttonWidth) && goals) goals->CompleteNextAchievementTask();
 }
 
-// The leaderboard service is not part of this build yet: its controls stay disabled.
 void DebugMethodsGuiDrawer::DrawPlayFabHelper(bool withBox) {
     Box box(withBox);
-    G::SetEnabled(false);
+    auto* leaderboard = PlayFabController::HasInstance() ? PlayFabController::Instance() : nullptr;
+    G::SetEnabled(leaderboard != nullptr);
     G::Label("PlayFab: ");
-    G::Button("Initialize", _buttonWidth);
+    const bool on = PlayFabController::IsEnable();
+    const bool service = G::Enabled();
+    G::SetEnabled(service && !on);
+    if (G::Button("Initialize", _buttonWidth) && leaderboard) leaderboard->Initialize();
     G::SameRow();
-    G::Button("Show Request", _buttonWidth);
+    if (G::Button("Show Request", _buttonWidth) && leaderboard) leaderboard->ShowRequest();
+    G::SetEnabled(service && on);
+    if (G::PrintBoolToggle("Use Test Leaderboard", PlayFabController::UseTestLeaderboard()))
+        PlayFabController::SetUseTestLeaderboard(!PlayFabController::UseTestLeaderboard());
+    G::Label("Add Score:");
+    static const std::vector<std::string> scores = {"1", "2", "5", "10", "20", "50", "200"};
+    const int score = G::SelectionGrid("", -1, scores, 6);
+    if (score >= 0 && leaderboard) leaderboard->AddLeaderboardScore(std::stoi(scores[size_t(score)]), true);
+    G::Label("Add chests:");
+    static const std::vector<std::string> chests = {"off", "1", "2", "3", "9", "99", "249", "500"};
+    const int chest = G::SelectionGrid("", -1, chests, 6);
+    if (chest >= 0)
+        PlayFabController::SetUseTestPositionAndShowRewardScreen(chest == 0 ? -1 : std::stoi(chests[size_t(chest)]) - 1);
 }
 
 void DebugMethodsGuiDrawer::DrawDebugLogsSettings(bool withBox) {
     Box box(withBox);
     bool remote = RemoteConfigController::EnableLogs();
     if (G::PrintBoolToggle("RemoteConfigController", remote)) RemoteConfigController::SetEnableLogs(remote);
+    bool sound = SoundManager::EnableLogs();
+    if (G::PrintBoolToggle("SoundManager", sound)) SoundManager::SetEnableLogs(sound);
+    bool leaderboard = PlayFabController::EnableLogs();
+    if (G::PrintBoolToggle("PlayFabController", leaderboard)) PlayFabController::SetEnableLogs(leaderboard);
     bool states = GameStateController::EnableLogs();
     if (G::PrintBoolToggle("GameStateController", states)) GameStateController::SetEnableLogs(states);
 }

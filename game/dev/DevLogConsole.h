@@ -1,5 +1,6 @@
 #pragma once
-// The overlay's log console: the last lines of the log, kept from the moment the overlay starts.
+// The overlay's log console: the last lines of the log that pass the developer logger's filter,
+// kept from the moment the overlay starts.
 // Held in the runtime: DevLogConsole::Instance().
 #include <deque>
 #include <string>

@@ -7,6 +7,7 @@
 #include "game/dev/DebugLogger.h"
 #include "game/field/PassiveHintController.h"
 #include "game/online/FirebaseController.h"
+#include "game/online/PlayFabController.h"
 #include "game/shop/AdsController.h"
 #include "game/shop/MonetizationController.h"
 
@@ -32,11 +33,8 @@ void DevLogsDevGUI::DrawContent() {
     if (G::PrintBoolToggle("FirebaseController", v)) FirebaseController::SetEnableLogs(v);
     v = AdsController::EnableLogs.Get();
     if (G::PrintBoolToggle("AdsController", v)) AdsController::EnableLogs = v;
-    // The leaderboard service is not part of this build yet.
-    const bool enabled = G::Enabled();
-    G::SetEnabled(false);
-    G::PrintBoolToggle("PlayFabController", false);
-    G::SetEnabled(enabled);
+    v = PlayFabController::EnableLogs();
+    if (G::PrintBoolToggle("PlayFabController", v)) PlayFabController::SetEnableLogs(v);
     v = AppCallbacksManager::EnableLogs();
     if (G::PrintBoolToggle("AppCallbacksManager", v)) AppCallbacksManager::SetEnableLogs(v);
     if (auto* monetization = MonetizationController::Instance()) {

@@ -6,6 +6,7 @@
 #include "game/dev/DebugMethodsGuiDrawer.h"
 #include "game/field/GameDataController.h"
 #include "game/locations/LocationDataController.h"
+#include "game/locations/LocationUpgradesManager.h"
 #include "game/rewards/TutorialController.h"
 
 namespace game {
@@ -15,10 +16,10 @@ void LocationDevMethodsDevGUI::DrawDevGUI() { DevPanel::DrawDevGUI(); }
 
 void LocationDevMethodsDevGUI::DrawContent() {
     using G = GUIExtensions;
-    // The location's upgrade objects are not part of this build yet.
     const bool enabled = G::Enabled();
-    G::SetEnabled(false);
-    G::Button("Next Upgrade");
+    auto* upgrades = LocationUpgradesManager::Instance();
+    G::SetEnabled(enabled && upgrades && upgrades->enabled() && upgrades->UpgradesViewController());
+    if (G::Button("Next Upgrade") && upgrades) upgrades->BuyRandomUpgrade();
     G::SetEnabled(enabled && GameDataController::HasInstance());
     if (G::Button("Next location")) {
         if (TutorialController::Active()) DebugMethods::FinishAllTutorial();

@@ -5,6 +5,7 @@
 #include "game/screens/UIGameManager.h"
 #include "game/shop/EShopReason.h"
 #include "game/shop/UIObjectsShopScreen.h"
+#include "game/shop/UIStarterPackScreen.h"
 #include "game/shop/UIShopScreen.h"
 
 namespace game {
@@ -23,9 +24,8 @@ void UIDevMethodsDevGUI::DrawDevGUI() {
     if (G::Button("Chromakey") && shell) shell->SwitchChromakey();
     G::SameRow();
     if (G::Button("SwitchGameUI") && shell) shell->SwitchUIObjects();
-    // The starter pack's popup is not part of this build yet.
-    G::SetEnabled(false);
-    G::Button("Show starterPack");
+    if (G::Button("Show starterPack") && shell) UIStarterPackScreen::ShowPopup(true, false);
+    G::SetEnabled(true);
     G::EndBox();
 }
 

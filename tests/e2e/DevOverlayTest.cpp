@@ -31,6 +31,7 @@ protected:
 };
 
 TEST_F(DevOverlayE2E, TheOverlayAddsCoinsByScriptAndTheDumpShowsIt) {
+    storeLogLevel = false;  // a new install's log settings
     const std::string before = dir + "/before.json", after = dir + "/after.json";
     Play("wait 4\ndump " + before + "\ndev overlay on\ndev overlay open\ndev tab GAME\ndev press Currencies\n"
          "dev press Add coins 50\ndump " + after + "\n");
@@ -48,6 +49,36 @@ TEST_F(DevOverlayE2E, TheOverlayAddsCoinsByScriptAndTheDumpShowsIt) {
     EXPECT_EQ(b["log"]["stackTraceLogType"], "ScriptOnly");
     EXPECT_TRUE(b["log"]["writeLogFile"].get<bool>());
     EXPECT_NE(b["log"]["file"].get<std::string>().find(Data() + "/Logs/"), std::string::npos);
+}
+
+// A new install's console shows errors and exceptions only, with their stacks; a level chosen in
+// "Dev Logs" lets warnings through from the next start on.
+TEST_F(DevOverlayE2E, TheConsoleFollowsTheStoredLogLevel) {
+    storeLogLevel = false;
+    const std::string refused = "the clipboard holds no save document", info = "ScriptRunner -> Run -> line = '5'";
+    auto first = Play("wait 4\ndev overlay on\ndev overlay open\ndev tab DATA\ndev press Apply progress\ndev tab DEV\n"
+                      "dev press Message\ndev press Warning\n");
+    EXPECT_EQ(first.err.find(refused), std::string::npos);
+    EXPECT_EQ(first.err.find(info), std::string::npos);
+    const auto exception = first.err.find("GUIDevController -> DrawDev -> TEST");
+    ASSERT_NE(exception, std::string::npos);
+    EXPECT_NE(first.err.find(" [0x", exception), std::string::npos) << "no stack after the exception";
+    auto second = Play("wait 4\ndev overlay on\ndev overlay open\ndev tab DATA\ndev press Apply progress\n");
+    EXPECT_NE(second.err.find(refused), std::string::npos);
+    EXPECT_EQ(second.err.find(info), std::string::npos);
+}
+
+// The location and shop buttons act on the running game.
+TEST_F(DevOverlayE2E, TheLocationAndUiTabsRaiseASlotAndOpenTheShop) {
+    const std::string after = dir + "/after.json";
+    Play("wait 4\ndev overlay on\ndev overlay open\ndev tab LOCATION\ndev press Next Upgrade\nwait 2\ndev tab UI\n"
+         "dev press Show shop\nwait 2\ndump " + after + "\n");
+    const auto b = nlohmann::json::parse(ReadFile(after), nullptr, false);
+    ASSERT_TRUE(b.is_object());
+    EXPECT_EQ(b["location"]["slots"][0], 1);
+    bool shop = false;
+    for (const auto& popup : b["popups"]) shop = shop || popup["name"].get<std::string>().find("Shop") != std::string::npos;
+    EXPECT_TRUE(shop) << b["popups"].dump();
 }
 
 TEST_F(DevOverlayE2E, PressingWhatIsNotThereOrDisabledFailsTheScriptSayingWhy) {

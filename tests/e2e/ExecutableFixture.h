@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/SqlitePrefsStore.h"
 #include "support/TestRuntime.h"
 #include "BuildPaths.h"
 
@@ -44,9 +45,30 @@ protected:
         return path;
     }
 
+    // The console follows the stored log level (errors only on a new install): a data folder that
+    // has no prefs yet gets the level that lets every line through, since tests read the lines.
+    // Tests of the default filter clear `storeLogLevel`.
+    static void StoreLogLevel(const std::vector<std::string>& args) {
+        namespace fs = std::filesystem;
+        for (size_t i = 0; i + 1 < args.size(); ++i) {
+            if (args[i] != "--data-dir") continue;
+            std::error_code ec;
+            const fs::path data = args[i + 1];
+            if (fs::exists(data / engine::SqlitePrefsStore::FileName, ec)) return;
+            if (fs::exists(data, ec) && !fs::is_directory(data, ec)) return;
+            if (!fs::create_directories(data, ec) && ec) return;
+            auto prefs = engine::SqlitePrefsStore::OpenOrFallback(data.string());
+            prefs->SetInt("_dev_debug_log_level", 3);  // ELogLevel::Log, under its global key
+            prefs->Save();
+            prefs->FinishSaves();
+            return;
+        }
+    }
+
     // Starts the executable with stdout and stderr going to files; `env` entries are added to ours.
     // With a `launcher` (a program and its arguments, found on the PATH) that starts the executable.
     pid_t Start(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+        if (storeLogLevel) StoreLogLevel(args);
         std::vector<std::string> argStore = launcher;
         argStore.push_back(BRINDLEMOOR_BINARY);
         argStore.insert(argStore.end(), args.begin(), args.end());
@@ -103,6 +125,7 @@ protected:
     std::string dir;
     int scripts = 0;
     std::vector<std::string> launcher;
+    bool storeLogLevel = true;
 };
 
 }  // namespace e2e

@@ -19,6 +19,7 @@
 #include "game/dev/GUIDevController.h"
 #include "game/dev/GUIExtensions.h"
 #include "game/dev/GameDevMethodsDevGUI.h"
+#include "game/online/PlayFabController.h"
 #include "support/TestRuntime.h"
 
 namespace {
@@ -187,6 +188,7 @@ TEST_F(DevOverlayTest, PanelActions) {
         std::function<void()> check;
     };
     const int coins = wallet->CoinsCount();
+    const bool playFabLogs = game::PlayFabController::EnableLogs();
     const std::vector<Case> cases = {
         {EDevGroup::GAME, {"Currencies", "Add coins 50"}, [&] { EXPECT_EQ(wallet->CoinsCount(), coins + 50); }},
         {EDevGroup::GAME, {"Clear coins"}, [&] { EXPECT_EQ(wallet->CoinsCount(), 0); }},
@@ -202,6 +204,7 @@ TEST_F(DevOverlayTest, PanelActions) {
              EXPECT_FALSE(overlay->IsVisible());
          }},
         {EDevGroup::DEV, {"ForceWeakDevice"}, [&] { EXPECT_TRUE(game::DevProperties::ForceWeakDevice().Value()); }},
+        {EDevGroup::DEV, {"PlayFabController"}, [&] { EXPECT_NE(game::PlayFabController::EnableLogs(), playFabLogs); }},
     };
     for (const auto& c : cases) {
         overlay->SetIsVisible(true);
