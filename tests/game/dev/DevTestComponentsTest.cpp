@@ -34,8 +34,13 @@ std::vector<std::string> Shots(const std::string& dataDir) {
     return names;
 }
 
-void PressK(engine::Runtime& runtime, int times) {
-    for (int i = 0; i < times; ++i) runtime.Service<engine::InputQueue>().keys.push_back({engine::KeyCode::K, true});
+// One frame in which "k" went down `times` times; the keys are gone at its end, as the event
+// system leaves them.
+void FrameWithK(testing_support::TestRuntime& rt, int times) {
+    auto& keys = rt.runtime().Service<engine::InputQueue>().keys;
+    for (int i = 0; i < times; ++i) keys.push_back({engine::KeyCode::K, true});
+    rt.Frames(1);
+    keys.clear();
 }
 
 // Pictures go to screenshots/ in the data folder, one a frame however often "k" went down in it,
@@ -50,8 +55,7 @@ TEST_F(DevTestComponentsTest, TheScreenshotTakerWritesOnePictureAFrameAndNeverWr
     shooter->resHeight = 400;
     rt->Frames(1);
 
-    PressK(rt->runtime(), 2);
-    rt->Frames(1);
+    FrameWithK(*rt, 2);
     auto shots = Shots(rt->dataDir());
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0].rfind("screen_300x400_", 0), 0u) << shots[0];
@@ -60,15 +64,15 @@ TEST_F(DevTestComponentsTest, TheScreenshotTakerWritesOnePictureAFrameAndNeverWr
     EXPECT_EQ(picture->width(), 300);
     EXPECT_EQ(picture->height(), 400);
     EXPECT_TRUE(rt->logs().Contains("Took screenshot to: " + shooter->LastPath()));
+    const std::string first = shots[0];
 
     shooter->TakeHiResShot();  // the same second
     rt->Frames(1);
     rt->AdvanceWallClock(engine::TimeSpan::FromSeconds(2));
-    PressK(rt->runtime(), 1);
-    rt->Frames(1);
+    FrameWithK(*rt, 1);
     shots = Shots(rt->dataDir());
     ASSERT_EQ(shots.size(), 3u);
-    EXPECT_NE(std::find(shots.begin(), shots.end(), shots[0].substr(0, shots[0].size() - 4) + "-2.png"), shots.end());
+    EXPECT_NE(std::find(shots.begin(), shots.end(), first.substr(0, first.size() - 4) + "-2.png"), shots.end());
     rt->Frames(1);
     EXPECT_EQ(Shots(rt->dataDir()).size(), 3u);
 }
