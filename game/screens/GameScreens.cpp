@@ -4,6 +4,7 @@
 #include "game/core/GameConstants.h"
 #include "game/core/GameScenes.h"
 #include "game/locations/LocationUpgradesUI.h"
+#include "game/locations/NarrativeUI.h"
 #include "game/rewards/AchievementsScreenUI.h"
 #include "game/rewards/UIAllQuestsScreen.h"
 #include "game/rewards/UIChestOpenScreen.h"
@@ -41,6 +42,7 @@ void GameScreens::PlaceInScene(engine::Scene& scene) {
     UIDaily7Screen::PlaceInScene(scene);
     UIChestOpenScreen::PlaceInScene(scene);
     EffectsManager::PlaceInScene(scene);
+    NarrativeUI::PlaceInScene(scene);
 }
 
 }  // namespace game
