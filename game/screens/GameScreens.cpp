@@ -5,6 +5,7 @@
 #include "game/core/GameScenes.h"
 #include "game/locations/LocationUpgradesUI.h"
 #include "game/locations/NarrativeUI.h"
+#include "game/locations/UIStoryScreen.h"
 #include "game/rewards/AchievementsScreenUI.h"
 #include "game/rewards/UIAllQuestsScreen.h"
 #include "game/rewards/UIChestOpenScreen.h"
@@ -37,6 +38,7 @@ void GameScreens::PlaceInScene(engine::Scene& scene) {
     UIAllQuestsScreen::PlaceInScene(scene);
     UIShopScreen::PlaceInScene(scene);
     UILocationEndScreen::PlaceInScene(scene);
+    UIStoryScreen::PlaceInScene(scene);
     LocationUpgradesUI::PlaceInScene(scene);
     AchievementsScreenUI::PlaceInScene(scene);
     UIDaily7Screen::PlaceInScene(scene);

@@ -81,6 +81,12 @@ UI_SPRITES = {
                            "size": [240, 96]},
     "narrative_name_tag_dog": {"shape": "rounded", "color": "#4b8fd9", "radius": 40, "lip": 8, "lipColor": "#2e62a8",
                                "size": [240, 96]},
+    "story_row_done": {"shape": "rounded", "color": "#e4f3d8", "radius": 36, "outline": "#8fbf6a", "outlineWidth": 6,
+                       "size": [300, 140]},
+    "story_row_current": {"shape": "rounded", "color": "#fff0d0", "radius": 36, "outline": "#e0a84a", "outlineWidth": 6,
+                          "size": [300, 140]},
+    "story_row_closed": {"shape": "rounded", "color": "#e6e2dc", "radius": 36, "outline": "#b5ada3", "outlineWidth": 6,
+                         "size": [300, 140]},
     "back_bubble": {"shape": "rounded", "color": "#fffdf6", "radius": 44, "outline": "#c9a77a", "outlineWidth": 6,
                     "size": [360, 200]},
 }
