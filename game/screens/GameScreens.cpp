@@ -6,6 +6,8 @@
 #include "game/locations/LocationUpgradesUI.h"
 #include "game/locations/NarrativeUI.h"
 #include "game/locations/UIStoryScreen.h"
+#include "game/online/UILeaderboardScreen.h"
+#include "game/online/UISocialLoginScreen.h"
 #include "game/rewards/AchievementsScreenUI.h"
 #include "game/rewards/UIAllQuestsScreen.h"
 #include "game/rewards/UIChestOpenScreen.h"
@@ -14,7 +16,10 @@
 #include "game/screens/EffectsManager.h"
 #include "game/screens/UILocationEndScreen.h"
 #include "game/screens/UITopBarManager.h"
+#include "game/shop/UIAddEnergyScreen.h"
+#include "game/shop/UIShopGemsScreen.h"
 #include "game/shop/UIShopScreen.h"
+#include "game/shop/UIStarterPackScreen.h"
 
 namespace game {
 
@@ -37,12 +42,17 @@ void GameScreens::PlaceInScene(engine::Scene& scene) {
     UIQuestScreen::PlaceInScene(scene);
     UIAllQuestsScreen::PlaceInScene(scene);
     UIShopScreen::PlaceInScene(scene);
+    UIAddEnergyScreen::PlaceInScene(scene);
+    UIShopGemsScreen::PlaceInScene(scene);
+    UIStarterPackScreen::PlaceInScene(scene);
     UILocationEndScreen::PlaceInScene(scene);
     UIStoryScreen::PlaceInScene(scene);
     LocationUpgradesUI::PlaceInScene(scene);
     AchievementsScreenUI::PlaceInScene(scene);
     UIDaily7Screen::PlaceInScene(scene);
+    UILeaderboardScreen::PlaceInScene(scene);
     UIChestOpenScreen::PlaceInScene(scene);
+    UISocialLoginScreen::PlaceInScene(scene);
     EffectsManager::PlaceInScene(scene);
     NarrativeUI::PlaceInScene(scene);
 }
