@@ -10,6 +10,7 @@
 #include "game/screens/GoalsStateDump.h"
 #include "game/screens/GameScriptCommands.h"
 #include "game/screens/PopupStateDump.h"
+#include "game/shop/AdsStateDump.h"
 #include "game/shop/ShopStateDump.h"
 #include "game/screens/ViewStateDump.h"
 #include "platform/device/LinkOpener.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
         game::ViewStateDump::Register(runtime);
         game::PopupStateDump::Register(runtime);
         game::ShopStateDump::Register(runtime);
+        game::AdsStateDump::Register(runtime);
         game::OnlineStateDump::Register(runtime);
         game::GoalsStateDump::Register(runtime);
 #if BRINDLEMOOR_DEV_TOOLS

@@ -44,6 +44,7 @@
 #include "game/shop/AdsController.h"
 #include "game/shop/InAppPurchasesManager.h"
 #include "game/shop/MonetizationController.h"
+#include "game/shop/UILocalAdsOverlay.h"
 
 namespace game {
 
@@ -164,6 +165,8 @@ void ApplicationController::Initialize() {
     Step("notifications");
     if (!_adsConfigs) _adsConfigs = std::make_shared<AdsConfigs>();
     _adsConfigs->Initialize();
+    // The local network's ads and banner are drawn over every screen.
+    UILocalAdsOverlay::Ensure();
     Step("ads");
     // Before anything can save the events' state, the stored state is read back.
     if (auto* events = GameEventsConfig::Instance()) events->Initialize();

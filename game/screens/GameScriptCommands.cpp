@@ -5,6 +5,7 @@
 #include "engine/ui/TapScriptCommand.h"
 #include "game/online/OnlineScriptCommands.h"
 #include "game/screens/FieldScriptCommands.h"
+#include "game/shop/AdsScriptCommands.h"
 #include "game/shop/ShopScriptCommands.h"
 #include "game/screens/ViewScriptCommands.h"
 #if BRINDLEMOOR_DEV_TOOLS
@@ -18,6 +19,7 @@ void RegisterGameScriptCommands(engine::ScriptCommands& commands) {
     engine::TapScriptCommand::Register(commands);
     FieldScriptCommands::Register(commands);
     ShopScriptCommands::Register(commands);
+    AdsScriptCommands::Register(commands);
     ViewScriptCommands::Register(commands);
     OnlineScriptCommands::Register(commands);
 #if BRINDLEMOOR_DEV_TOOLS
