@@ -11,6 +11,7 @@
 #include "game/rewards/UIQuestScreen.h"
 #include "game/screens/EffectsManager.h"
 #include "game/screens/UILocationEndScreen.h"
+#include "game/shop/UIRewardedAdsOfferScreen.h"
 #include "game/screens/UITopBarManager.h"
 #include "game/shop/UIShopScreen.h"
 
@@ -40,6 +41,7 @@ void GameScreens::PlaceInScene(engine::Scene& scene) {
     AchievementsScreenUI::PlaceInScene(scene);
     UIDaily7Screen::PlaceInScene(scene);
     UIChestOpenScreen::PlaceInScene(scene);
+    UIRewardedAdsOfferScreen::PlaceInScene(scene);
     EffectsManager::PlaceInScene(scene);
 }
 

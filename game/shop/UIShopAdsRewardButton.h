@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
+#include "engine/ui/UiEvent.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -39,7 +39,7 @@ public:
     engine::Ref<engine::RectTransform> _flyStartRect;
     // Raised after a granted reward, inside the grant's prefs transaction: what a listener writes
     // commits with it.
-    engine::Event<> OnAdsWatched;
+    engine::UiEvent<> OnAdsWatched;
 
     static constexpr auto CloneRefs() {
         using T = UIShopAdsRewardButton;

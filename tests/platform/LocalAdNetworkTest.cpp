@@ -51,9 +51,9 @@ TEST_F(LocalAdNetworkTest, ALoadAnswersAfterItsLatencyAndAShownVideoCountsDownOn
     EXPECT_EQ(events.size(), 1u);  // never inside the call
     // Game time stopped does not stop the countdown.
     engine::Time::set_timeScale(0);
-    rt->RunFor(14.9);
+    rt->Frames(890);
     EXPECT_EQ(events, (std::vector<AdEvent>{AdEvent::Loaded, AdEvent::Displayed}));
-    rt->RunFor(0.2);
+    rt->Frames(20);
     EXPECT_EQ(events.back(), AdEvent::RewardReceived);
     // The rewarded video waits for Close.
     ASSERT_TRUE(N().Current());

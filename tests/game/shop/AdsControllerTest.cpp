@@ -107,7 +107,7 @@ TEST_F(AdsControllerTest, AWatchedVideoAnswersOnceThroughTheDispatcher) {
     EXPECT_EQ(results, std::vector<EAdsShownResult>{EAdsShownResult::Shown});
     EXPECT_FALSE(AdsController::IsShowVideoAd());
     EXPECT_EQ(Count(EAppEvent::Ads_Rewarded_Complete), 1);
-    EXPECT_EQ(Param("video_ads_watch", "result"), "shown");
+    EXPECT_EQ(Param("video_ads_watch", "result"), "watched");
     ASSERT_EQ(AdsController::Results().size(), 1u);
     EXPECT_EQ(AdsController::Results()[0].placement, EAdsPlacement::rw_speed_up);
     rt->RunFor(3);
@@ -204,19 +204,20 @@ TEST_F(AdsControllerTest, WithoutFillNothingIsReadyAndFailedLoadsBackOffUntilOne
     // A request that finds no ad: false, no callback, no event, the flag stays up.
     bool called = false;
     EXPECT_FALSE(AdsController::ShowRewardedVideo(EAdsPlacement::rw_energy, "", [&](EAdsShownResult) { called = true; }));
-    EXPECT_EQ(Param("video_ads_available", "available"), "false");
+    EXPECT_EQ(Param("video_ads_available", "result"), "not_available");
     EXPECT_EQ(Count(EAppEvent::FULLSCREEN_ADS_STARTED), 0);
     EXPECT_TRUE(AdsController::IsShowVideoAd());
     // The waits grow 2, 4, 8, 16, 32, 64 and stay at 64 s of game time.
     for (int attempt = 1; attempt <= 7; ++attempt) {
         const double wait = game::BaseApplovinAdsItem::RetryDelay(attempt);
         EXPECT_DOUBLE_EQ(wait, attempt >= 6 ? 64 : 1 << attempt);
-        rt->RunFor(wait - 0.2);
+        rt->RunFor(wait - 0.5);
         EXPECT_EQ(item->RetryAttempt(), attempt) << attempt;
-        rt->RunFor(0.4);
+        rt->RunFor(0.5);
         EXPECT_EQ(item->RetryAttempt(), attempt + 1) << attempt;
     }
     // A load resets the count: the next failure waits 2 s again.
+    settings = network.Settings();
     settings.fillRewarded = true;
     network.ChangeSettings(settings);
     rt->RunFor(64.5);
@@ -260,8 +261,8 @@ TEST_F(AdsControllerTest, AnInterstitialStopsGameTimeUntilItReportsOrFifteenSeco
     ASSERT_TRUE(AdsController::ShowInterstitial(EAdsPlacement::default_, [&](EAdsShownResult r) { results.push_back(r); }));
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
     EXPECT_TRUE(AdsController::IsTimeStopped());
-    // It closes itself after its 5 s: time runs again.
-    rt->RunFor(5.5);
+    // It closes itself after its 5 s of real time: time runs again. (Frames: game time stands.)
+    rt->Frames(330);
     EXPECT_EQ(results, std::vector<EAdsShownResult>{EAdsShownResult::Shown});
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
     EXPECT_FALSE(AdsController::IsShowVideoAd());
@@ -270,11 +271,11 @@ TEST_F(AdsControllerTest, AnInterstitialStopsGameTimeUntilItReportsOrFifteenSeco
     ASSERT_TRUE(rt->RunUntil([] { return AdsController::IsReadyInterstitialAd(EAdsPlacement::default_); }));
     network.SetNoHide();
     ASSERT_TRUE(AdsController::ShowInterstitial(EAdsPlacement::default_, [&](EAdsShownResult r) { results.push_back(r); }));
-    rt->RunFor(10);
+    rt->Frames(600);
     EXPECT_FALSE(network.Current());  // it left the screen at its end without a word
-    rt->RunFor(4.8);
+    rt->Frames(285);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
-    rt->RunFor(0.4);
+    rt->Frames(30);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
     EXPECT_EQ(results.size(), 1u);
     EXPECT_TRUE(AdsController::IsShowVideoAd());  // still outstanding

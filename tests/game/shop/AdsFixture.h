@@ -33,7 +33,12 @@ inline std::shared_ptr<game::AdsConfigs> StartAds(testing_support::TestRuntime& 
     configs->MarkLoaded();
     configs->Initialize();
     rt.RunUntil([] { return game::ApplovinAdsManager::IsInitialized(); });
-    if (settings.fillRewarded && latency <= 1) rt.Frames(3);
+    // A facade made earlier (by the application root) asked with its own latency: wait for it.
+    if (settings.fillRewarded)
+        rt.RunUntil([] {
+            auto* a = game::AdsController::Adapter();
+            return !a || a->CanReward(game::EAdsPlacement::default_);
+        }, 600);
     return configs;
 }
 

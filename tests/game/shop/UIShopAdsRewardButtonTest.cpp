@@ -70,15 +70,15 @@ TEST_F(ShopAdsButtonTest, AClosedOrFailedVideoOrNoAdGrantsNothing) {
 
     ASSERT_TRUE(rt->RunUntil([&] { return button->WatchAdsButton()->interactable(); }));
     Press();
+    // No fill from now on: the load after this video fails.
+    auto s = N().Settings();
+    s.fillRewarded = false;
+    N().ChangeSettings(s);
     N().FailDisplay();
     rt->Frames(4);
     EXPECT_EQ(messages.size(), 1u);  // the ad-error message
 
     // No fill: the button is off, and a press anyway answers at once with the message.
-    auto s = N().Settings();
-    s.fillRewarded = false;
-    N().ChangeSettings(s);
-    rt->Frames(4);
     EXPECT_FALSE(button->WatchAdsButton()->interactable());
     Press();
     EXPECT_EQ(messages.size(), 2u);
