@@ -14,23 +14,23 @@
 #include "game/rewards/RewardsController.h"
 #include "game/screens/BaseUITimerText.h"
 #include "game/screens/GameStrings.h"
-#include "game/screens/ScreenBuild.h"
 #include "game/screens/UIMessagesScreen.h"
 #include "game/screens/UITopBarManager.h"
 #include "game/shop/AdsController.h"
+#include "game/shop/UIShopLayout.h"
 
 namespace game {
 
-UIShopAdsRewardButton* UIShopAdsRewardButton::Build(engine::GameObject* parent, EAdsPlacement placement,
+UIShopAdsRewardButton* UIShopAdsRewardButton::Build(engine::GameObject* row, EAdsPlacement placement,
                                                     EInventoryItem item, int count, ERewardsReason reason) {
-    auto* rect = ScreenBuild::Stretch("AdsRewardButton", parent);
-    auto* self = rect->gameObject()->AddComponent<UIShopAdsRewardButton>();
-    auto* watch = ScreenBuild::MakeButton("WatchAdsButton", rect->gameObject(), {0.5f, 0.5f}, {0, 0}, {420, 150},
-                                          "rounded", "", 52);
-    watch->gameObject()->GetComponent<engine::Image>()->color = engine::Color(0.22f, 0.62f, 0.30f, 1.f);
-    if (auto* label = watch->gameObject()->GetComponentInChildren<engine::Text>(true)) {
-        label->text = "";
-        self->_rewardCountText = engine::Ref<engine::Text>(label);
+    auto* self = row->AddComponent<UIShopAdsRewardButton>();
+    // As the other offers' rows: the count on the left, the button on the right.
+    self->_rewardCountText = engine::Ref<engine::Text>(UIShopLayout::RowText(row, {330, 0}, {260, 110}, ""));
+    engine::Text* caption = nullptr;
+    auto* watch = UIShopLayout::BuyButton("WatchAdsButton", row, caption);
+    if (caption) {
+        caption->text = LocalizationManager::GetLocalization(ELocalizationItem::WatchAdsButtonTitle);
+        caption->fontSize = 34;
     }
     self->_watchAdsButton = engine::Ref<engine::Button>(watch);
     self->_adsPlacement = placement;
@@ -38,7 +38,7 @@ UIShopAdsRewardButton* UIShopAdsRewardButton::Build(engine::GameObject* parent, 
     self->_rewardCount = count;
     self->_rewardsReason = reason;
     self->_flyReward = true;
-    self->_flyRewardLevel = count;
+    self->_flyRewardLevel = 5;  // particles of the fly-in
     self->_flyStartRect = engine::Ref<engine::RectTransform>(engine::RectTransform::Of(watch->transform()));
     return self;
 }

@@ -47,8 +47,8 @@ public:
                           &T::_timerText, &T::_flyStartRect};
     }
 
-    // A watch button with its count label under `parent`.
-    static UIShopAdsRewardButton* Build(engine::GameObject* parent, EAdsPlacement placement, EInventoryItem item,
+    // The count and the watch button on a shop popup's row.
+    static UIShopAdsRewardButton* Build(engine::GameObject* row, EAdsPlacement placement, EInventoryItem item,
                                         int count, ERewardsReason reason);
 
     void Start() override { OnStarted(); }

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "e2e/ExecutableFixture.h"
+#include "engine/render/Bitmap.h"
+#include "tests/game/screens/ReferenceScreens.h"
 
 namespace {
 
@@ -19,9 +21,11 @@ protected:
         const std::string dump = dir + "/dump-" + std::to_string(++dumps) + ".json";
         auto r = Exec({"--headless", "--data-dir", Data(), "--seed", "1", "--script", Script(play + "dump " + dump + "\n")});
         EXPECT_EQ(r.code, 0) << r.err.substr(r.err.size() > 4000 ? r.err.size() - 4000 : 0);
-        auto doc = nlohmann::json::parse(ReadFile(dump), nullptr, false);
-        return doc.is_object() && doc.contains("ads") ? doc["ads"] : nlohmann::json();
+        last = nlohmann::json::parse(ReadFile(dump), nullptr, false);
+        return last.is_object() && last.contains("ads") ? last["ads"] : nlohmann::json();
     }
+    int Energy() const { return last["wallet"]["energy"].get<int>(); }
+    nlohmann::json last;
     int dumps = 0;
 };
 
@@ -70,6 +74,47 @@ TEST_F(AdsFlowTest, TheBannerShowsAndHides) {
     ads = PlayAndDump("menu-play\nview field\nwait 2\nads show banner\nads show hide-banner\n");
     EXPECT_FALSE(ads["banner"]["on"].get<bool>());
     EXPECT_FALSE(ads["banner"]["visible"].get<bool>());
+}
+
+constexpr const char* kEnergyPopup = "menu-play\nview field\nwait 2\nshop open energy\nwait 1\n";
+
+TEST_F(AdsFlowTest, AWatchedVideoInTheEnergyPopupPaysOnceAndNothingElsePays) {
+    PlayAndDump("menu-play\nview field\nwait 2\n");
+    const int energy = Energy();
+    // energy_rw_count is 20 in the shipped remote values.
+    auto ads = PlayAndDump(std::string(kEnergyPopup) + "shop press ad\nwait 3\nads video watch\nwait 1\n");
+    EXPECT_EQ(Energy(), energy + 20);
+    ASSERT_EQ(ads["results"].size(), 1u);
+    EXPECT_EQ(ads["results"][0]["placement"], "rw_shop_energy");
+    EXPECT_EQ(ads["results"][0]["result"], "Shown");
+    // A restart grants nothing more.
+    PlayAndDump("menu-play\nview field\nwait 2\n");
+    EXPECT_EQ(Energy(), energy + 20);
+
+    // Closed early, clicked then closed, a display failure: nothing.
+    ads = PlayAndDump(std::string(kEnergyPopup) + "shop press ad\nads video close\nwait 2\n" +
+                      "shop press ad\nads video click\nads video close\nwait 2\n" +
+                      "shop press ad\nads video fail\nwait 2\n");
+    EXPECT_EQ(Energy(), energy + 20);
+    ASSERT_EQ(ads["results"].size(), 3u);
+    EXPECT_EQ(ads["results"][0]["result"], "Skipped");
+    EXPECT_EQ(ads["results"][1]["result"], "Skipped");
+    EXPECT_EQ(ads["results"][2]["result"], "Failed");
+
+    // No fill: the button cannot be pressed.
+    PlayAndDump("ads fill rewarded off\n");
+    auto r = Exec({"--headless", "--data-dir", Data(), "--script", Script(std::string(kEnergyPopup) + "shop press ad\n")});
+    EXPECT_NE(r.code, 0);
+    PlayAndDump("menu-play\nview field\nwait 2\n");
+    EXPECT_EQ(Energy(), energy + 20);
+}
+
+TEST_F(AdsFlowTest, TheVideoMidCountdownOverTheEnergyPopup) {
+    const std::string shot = dir + "/video.png";
+    PlayAndDump(std::string(kEnergyPopup) + "shop press ad\nframes 240\nscreenshot " + shot + "\n");
+    auto bitmap = engine::Bitmap::LoadFile(shot);
+    ASSERT_TRUE(bitmap);
+    EXPECT_TRUE(screens_test::MatchesReferenceScreen(*bitmap, "ads_video_energy"));
 }
 
 TEST_F(AdsFlowTest, AVideoCommandWithoutAnAdOnScreenFails) {

@@ -1,5 +1,5 @@
 // How the local network's ads look over the game (540x960, software renderer): the banner strip
-// along the bottom of the field, and a rewarded video mid-countdown over it.
+// along the bottom of the field (the video over a popup is the launched game's test).
 #include <gtest/gtest.h>
 
 #include "engine/render/Screenshot.h"
@@ -30,14 +30,6 @@ TEST_F(AdsOverlayScreenshotTest, TheBannerStripAlongTheField) {
     ui->Frames(3);
     ASSERT_TRUE(platform::LocalAdNetwork::Instance().BannerVisible());
     EXPECT_TRUE(screens_test::MatchesReferenceScreen(*Shot(), "ads_banner_field"));
-}
-
-TEST_F(AdsOverlayScreenshotTest, ARewardedVideoMidCountdown) {
-    OpenWithAds();
-    ASSERT_TRUE(game::AdsController::ShowRewardedVideo(game::EAdsPlacement::rw_energy, "", nullptr));
-    rt->RunFor(6.5);
-    ASSERT_TRUE(platform::LocalAdNetwork::Instance().Current());
-    EXPECT_TRUE(screens_test::MatchesReferenceScreen(*Shot(), "ads_video_countdown"));
 }
 
 }  // namespace

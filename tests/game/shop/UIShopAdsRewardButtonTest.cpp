@@ -25,7 +25,9 @@ protected:
         auto* canvas = engine::RectTransform::Create("Canvas")->gameObject();
         canvas->AddComponent<engine::Canvas>();
         canvas->AddComponent<engine::CanvasScaler>();
-        button = UIShopAdsRewardButton::Build(canvas, game::EAdsPlacement::rw_shop_energy, game::EInventoryItem::ENERGY,
+        auto* row = engine::RectTransform::Create("Row", canvas);
+        row->set_sizeDelta({900, 160});
+        button = UIShopAdsRewardButton::Build(row->gameObject(), game::EAdsPlacement::rw_shop_energy, game::EInventoryItem::ENERGY,
                                               5, game::ERewardsReason::SHOP_ADS_ENERGY);
         button->OnAdsWatched.Add(this, [this] { ++watched; });
         game::UIMessagesScreen::OnShowRequested().Add(this, [this](const std::string& m) { messages.push_back(m); });
