@@ -6,6 +6,7 @@
 #include "game/dev/DevOverlayScriptCommands.h"
 #include "game/online/OnlineScriptCommands.h"
 #include "game/screens/FieldScriptCommands.h"
+#include "game/screens/NarrativeScriptCommands.h"
 #include "game/shop/AdsScriptCommands.h"
 #include "game/shop/ShopScriptCommands.h"
 #include "game/screens/ViewScriptCommands.h"
@@ -23,6 +24,7 @@ void RegisterGameScriptCommands(engine::ScriptCommands& commands) {
     ShopScriptCommands::Register(commands);
     AdsScriptCommands::Register(commands);
     ViewScriptCommands::Register(commands);
+    NarrativeScriptCommands::Register(commands);
     OnlineScriptCommands::Register(commands);
 #if BRINDLEMOOR_DEV_TOOLS
     DevActionScriptCommand::Register(commands);
