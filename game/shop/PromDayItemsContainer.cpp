@@ -1,17 +1,11 @@
 #include "game/shop/PromDayItemsContainer.h"
 
-#include <string>
-
 #include "engine/core/Runtime.h"
 #include "game/screens/LocalizationParamsManager.h"
 #include "game/shop/SaleItemsContainer.h"
 #include "game/shop/UIShopObjectExchangeIncPriceButton.h"
 
 namespace game {
-
-namespace {
-engine::DateTime Now() { return engine::Runtime::Current().Clock().NowLocal(); }
-}  // namespace
 
 PromDayItemsContainer::PromDayItemsContainer(std::vector<engine::Ref<UIShopObjectExchangeIncPriceButton>> buttons,
                                              ShopDataController* shop,
@@ -44,19 +38,7 @@ void PromDayItemsContainer::PromBought(size_t i) {
 }
 
 void PromDayItemsContainer::Update() {
-    const engine::DateTime now = Now();
-    if (now - _updateTime > engine::TimeSpan::FromSeconds(1)) {
-        _lastUpdateTime = engine::DateTime::MinValue();
-        UpdateCells();
-    }
-    if (now - _lastUpdateTime < engine::TimeSpan::FromMinutes(1)) return;
-    _lastUpdateTime = now;
-    auto* text = _updateTimeText.get();
-    if (!text) return;
-    int hours = 0, minutes = 0;
-    SaleItemsContainer::SplitTimeLeft(_updateTime - now, hours, minutes);
-    text->SetParameterValue("0", std::to_string(hours), false);
-    text->SetParameterValue("1", std::to_string(minutes));
+    if (SaleItemsContainer::Tick(_updateTime, _lastUpdateTime, _updateTimeText.get())) UpdateCells();
 }
 
 }  // namespace game

@@ -36,19 +36,24 @@ void SaleItemsContainer::UpdateCells() {
 }
 
 void SaleItemsContainer::Update() {
+    if (Tick(_updateTime, _lastUpdateTime, _updateTimeText.get())) UpdateCells();
+}
+
+bool SaleItemsContainer::Tick(engine::DateTime updateTime, engine::DateTime& lastTextTime,
+                              LocalizationParamsManager* text) {
     const engine::DateTime now = Now();
-    if (now - _updateTime > engine::TimeSpan::FromSeconds(1)) {
-        _lastUpdateTime = engine::DateTime::MinValue();
-        UpdateCells();
+    if (now - updateTime > engine::TimeSpan::FromSeconds(1)) {
+        lastTextTime = engine::DateTime::MinValue();
+        return true;
     }
-    if (now - _lastUpdateTime < engine::TimeSpan::FromMinutes(1)) return;
-    _lastUpdateTime = now;
-    auto* text = _updateTimeText.get();
-    if (!text) return;
+    if (now - lastTextTime < engine::TimeSpan::FromMinutes(1)) return false;
+    lastTextTime = now;
+    if (!text) return false;
     int hours = 0, minutes = 0;
-    SplitTimeLeft(_updateTime - now, hours, minutes);
+    SplitTimeLeft(updateTime - now, hours, minutes);
     text->SetParameterValue("0", std::to_string(hours), false);
     text->SetParameterValue("1", std::to_string(minutes));
+    return false;
 }
 
 }  // namespace game

@@ -24,6 +24,9 @@ public:
     static int UpdatePrice();
     // "{hours}" and "{minutes + 1}" of the time left, as the count-down shows them.
     static void SplitTimeLeft(engine::TimeSpan left, int& hours, int& minutes);
+    // Refreshes past `updateTime`, then writes the time left into `text` once a minute; true when it
+    // is time to refresh the cells.
+    static bool Tick(engine::DateTime updateTime, engine::DateTime& lastTextTime, LocalizationParamsManager* text);
 
     void UpdateCells();
     void Update();

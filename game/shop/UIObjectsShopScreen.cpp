@@ -110,6 +110,20 @@ engine::RectTransform* CardRow(const std::string& name, engine::GameObject* list
     return row;
 }
 
+// A part of the list that can be hidden whole: its own column of rows.
+engine::RectTransform* Panel(const std::string& name, engine::GameObject* list) {
+    auto* panel = engine::RectTransform::Create(name, list);
+    panel->gameObject()->AddComponent<engine::LayoutElement>();
+    auto* v = panel->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    v->childAlignment = engine::TextAnchor::UpperCenter;
+    v->childForceExpandWidth = false;
+    v->childForceExpandHeight = false;
+    v->spacing = 14;
+    panel->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
+    return panel;
+}
+
 float CardX(int i, int count) {
     const float width = count * kCardSize.x + (count - 1) * kCardGap;
     return -width * 0.5f + kCardSize.x * 0.5f + i * (kCardSize.x + kCardGap);
@@ -487,17 +501,7 @@ engine::GameObject* UIObjectsShopScreen::BuildTemplate(engine::GameObject* paren
         }
     }
 
-    auto* boxes = engine::RectTransform::Create("BoxesPanel", c);
-    boxes->gameObject()->AddComponent<engine::LayoutElement>();
-    {
-        auto* v = boxes->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-        v->childAlignment = engine::TextAnchor::UpperCenter;
-        v->childForceExpandWidth = false;
-        v->childForceExpandHeight = false;
-        v->spacing = 14;
-        boxes->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit =
-            engine::ContentSizeFitter::FitMode::PreferredSize;
-    }
+    auto* boxes = Panel("BoxesPanel", c);
     UIShopLayout::Section("SHOP_boxes_title", boxes->gameObject());
     auto* boxRow = CardRow("BoxRow", boxes->gameObject());
     auto* box = Card<UIShopObjectExchangeIncPriceButton>("box0", boxRow->gameObject(), CardX(0, 1), "SHOP_left_text");
@@ -507,17 +511,7 @@ engine::GameObject* UIObjectsShopScreen::BuildTemplate(engine::GameObject* paren
     box->_section = "boxes";
     screen->_boxesButtons.emplace_back(box);
 
-    auto* prom = engine::RectTransform::Create("PromDayPanel", c);
-    prom->gameObject()->AddComponent<engine::LayoutElement>();
-    {
-        auto* v = prom->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-        v->childAlignment = engine::TextAnchor::UpperCenter;
-        v->childForceExpandWidth = false;
-        v->childForceExpandHeight = false;
-        v->spacing = 14;
-        prom->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit =
-            engine::ContentSizeFitter::FitMode::PreferredSize;
-    }
+    auto* prom = Panel("PromDayPanel", c);
     UIShopLayout::Section("SHOP_prom_title", prom->gameObject());
     auto* promHead = UIShopLayout::Row("PromHeader", prom->gameObject(), 80);
     auto* promCountdown = ScreenBuild::Label(promHead->gameObject(), "", 36, kTextColor);
