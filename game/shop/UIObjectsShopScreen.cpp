@@ -251,7 +251,8 @@ void UIObjectsShopScreen::OnBeforeShow() {
 void UIObjectsShopScreen::OnAfterShow() {
     IResourcesPopupScreen::OnAfterShow();
     if (IsResourcesWrapper() || !InShopTutorial()) return;
-    NarrativeController::Show("ShowNarrativeTutorialShop2");
+    if (NarrativeController::HasInstance())
+        if (auto* runner = NarrativeController::Instance()) runner->ShowNarrativeTutorialShop2();
     if (auto* tutorial = TutorialController::Instance()) tutorial->FinishShopTutor();
     if (auto* manager = UIGameManager::Instance()) manager->SetActiveShopTutorialFinger(false);
 }
