@@ -11,6 +11,7 @@
 #include "game/screens/GameScriptCommands.h"
 #include "game/screens/PopupStateDump.h"
 #include "game/shop/ShopStateDump.h"
+#include "game/screens/TutorialStateDump.h"
 #include "game/screens/ViewStateDump.h"
 #include "platform/device/LinkOpener.h"
 #if BRINDLEMOOR_DEV_TOOLS
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
         game::ShopStateDump::Register(runtime);
         game::OnlineStateDump::Register(runtime);
         game::GoalsStateDump::Register(runtime);
+        game::TutorialStateDump::Register(runtime);
 #if BRINDLEMOOR_DEV_TOOLS
         game::DevDemo::Register(runtime);
 #endif

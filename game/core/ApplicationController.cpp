@@ -31,6 +31,7 @@
 #include "game/dev/DevPropertiesDevGUI.h"
 #include "game/dev/GUIDevController.h"
 #include "game/dev/GoalsDevActions.h"
+#include "game/dev/TutorialDevActions.h"
 #include "game/dev/GameDevMethodsDevGUI.h"
 #include "game/dev/LocationDevMethodsDevGUI.h"
 #include "game/dev/SDKDevMethodsDevGUI.h"
@@ -189,7 +190,10 @@ void ApplicationController::InitializeDebug() {
     UIDevMethodsDevGUI::Instance()->Initialize();
     DataDevMethodsDevGUI::Instance()->Initialize();
 #if BRINDLEMOOR_DEV_TOOLS
-    if (auto* overlay = GUIDevController::Instance()) GoalsDevActions::Register(*overlay);
+    if (auto* overlay = GUIDevController::Instance()) {
+        GoalsDevActions::Register(*overlay);
+        TutorialDevActions::Register(*overlay);
+    }
 #endif
 }
 

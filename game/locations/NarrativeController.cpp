@@ -14,6 +14,12 @@ void NarrativeController::ShowNarrativeTutorial_Step3_01(Action callback) {
 
 void NarrativeController::Show(const std::string& member, Action callback) { Request(member, callback); }
 
+void NarrativeController::HideNarrativeCharacter(Action callback, bool sendEvent, bool fadeOut) {
+    engine::Log::Info("NarrativeController -> HideNarrativeCharacter -> sendEvent '{0}' fadeOut '{1}'", sendEvent,
+                      fadeOut);
+    if (callback) callback();
+}
+
 void NarrativeController::Request(const std::string& name, const Action& callback) {
     engine::Log::Info("NarrativeController -> {0}", name);
     Statics().OnShowRequested.Invoke(name);

@@ -22,6 +22,8 @@ public:
     static void ShowNarrativeTutorial_Step3_01(Action callback = {});
     // A dialogue by the name of its member (the location triggers' table names them).
     static void Show(const std::string& member, Action callback = {});
+    // Hides the speaker and the overlay, then runs `callback`.
+    static void HideNarrativeCharacter(Action callback, bool sendEvent, bool fadeOut);
 
 private:
     static void Request(const std::string& name, const Action& callback);

@@ -1,6 +1,7 @@
 #pragma once
 // Stand-in: the objects shop popup as the field screen's shop button asks for it. It records the
-// request; the shop builds the popup itself.
+// request; during the tutorial's shop step it opens for the tutorial and ends the step as the
+// shown shop does. The shop builds the popup itself.
 #include "engine/core/Event.h"
 #include "engine/core/Runtime.h"
 #include "game/shop/EShopReason.h"
