@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "game/config/GameConfig.h"
 #include "game/core/GameScenes.h"
+#include "game/dev/DevOverlayScriptCommands.h"
 #include "game/field/FieldStateDump.h"
 #include "game/online/OnlineStateDump.h"
 #include "game/screens/GoalsStateDump.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
         game::FieldStateDump::Register(runtime);
         game::ViewStateDump::Register(runtime);
         game::PopupStateDump::Register(runtime);
+        game::DevOverlayScriptCommands::RegisterStateDump(runtime);
         game::ShopStateDump::Register(runtime);
         game::OnlineStateDump::Register(runtime);
         game::GoalsStateDump::Register(runtime);
