@@ -118,3 +118,5 @@ void BM_TutorialQuestions(benchmark::State& state) {
 BENCHMARK(BM_TutorialQuestions)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
