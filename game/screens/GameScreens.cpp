@@ -12,7 +12,10 @@
 #include "game/screens/EffectsManager.h"
 #include "game/screens/UILocationEndScreen.h"
 #include "game/screens/UITopBarManager.h"
+#include "game/shop/UIAddEnergyScreen.h"
+#include "game/shop/UIShopGemsScreen.h"
 #include "game/shop/UIShopScreen.h"
+#include "game/shop/UIStarterPackScreen.h"
 
 namespace game {
 
@@ -35,6 +38,9 @@ void GameScreens::PlaceInScene(engine::Scene& scene) {
     UIQuestScreen::PlaceInScene(scene);
     UIAllQuestsScreen::PlaceInScene(scene);
     UIShopScreen::PlaceInScene(scene);
+    UIAddEnergyScreen::PlaceInScene(scene);
+    UIShopGemsScreen::PlaceInScene(scene);
+    UIStarterPackScreen::PlaceInScene(scene);
     UILocationEndScreen::PlaceInScene(scene);
     LocationUpgradesUI::PlaceInScene(scene);
     AchievementsScreenUI::PlaceInScene(scene);
