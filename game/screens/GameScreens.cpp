@@ -4,6 +4,8 @@
 #include "game/core/GameConstants.h"
 #include "game/core/GameScenes.h"
 #include "game/locations/LocationUpgradesUI.h"
+#include "game/online/UILeaderboardScreen.h"
+#include "game/online/UISocialLoginScreen.h"
 #include "game/rewards/AchievementsScreenUI.h"
 #include "game/rewards/UIAllQuestsScreen.h"
 #include "game/rewards/UIChestOpenScreen.h"
@@ -45,7 +47,9 @@ void GameScreens::PlaceInScene(engine::Scene& scene) {
     LocationUpgradesUI::PlaceInScene(scene);
     AchievementsScreenUI::PlaceInScene(scene);
     UIDaily7Screen::PlaceInScene(scene);
+    UILeaderboardScreen::PlaceInScene(scene);
     UIChestOpenScreen::PlaceInScene(scene);
+    UISocialLoginScreen::PlaceInScene(scene);
     EffectsManager::PlaceInScene(scene);
 }
 
