@@ -9,6 +9,7 @@
 #include "game/field/FieldStateDump.h"
 #include "game/online/OnlineStateDump.h"
 #include "game/screens/GoalsStateDump.h"
+#include "game/screens/NarrativeStateDump.h"
 #include "game/screens/GameScriptCommands.h"
 #include "game/screens/PopupStateDump.h"
 #include "game/shop/ShopStateDump.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
         game::OnlineStateDump::Register(runtime);
         game::GoalsStateDump::Register(runtime);
         game::TutorialStateDump::Register(runtime);
+        game::NarrativeStateDump::Register(runtime);
 #if BRINDLEMOOR_DEV_TOOLS
         game::DevDemo::Register(runtime);
 #endif

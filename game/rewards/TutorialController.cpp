@@ -51,9 +51,13 @@ const Ids& Id() {
     return ids;
 }
 
-// The step lines go to the dialogues by their member names.
+// The step lines go to the dialogues by their member names; without the dialogue runner (the game
+// is quitting) the line is skipped and its completion runs at once.
 void Say(const char* member, NarrativeController::Action callback = {}) {
-    NarrativeController::Show(member, std::move(callback));
+    if (auto* narratives = NarrativeController::Instance())
+        narratives->Play(member, std::move(callback));
+    else if (callback)
+        callback();
 }
 
 bool IsOneOf(ETutorialStep step, std::initializer_list<ETutorialStep> steps) {
@@ -324,7 +328,7 @@ void TutorialController::FinishAllTutorial() {
         TutorialData::FinishTutorialStep(static_cast<ETutorialStep>(s));
     TutorialData::FinishTutorialStep(ETutorialStep::UpgradeItem);
     TutorialData::FinishTutorialStep(ETutorialStep::None);
-    NarrativeController::HideNarrativeCharacter({}, true, true);
+    if (auto* narratives = NarrativeController::Instance()) narratives->HideNarrativeCharacter({}, true, true);
     CheckNewTutorStep();
     if (!_view) return;
     _view->HideClickFinger(true);

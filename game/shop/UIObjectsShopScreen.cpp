@@ -15,7 +15,7 @@ void UIObjectsShopScreen::Show(EShopReason shopReason, EShopReason commonReason,
                       engine::EnumToString(shopReason), engine::EnumToString(commonReason));
     Statics().OnShowRequested.Invoke(shopReason, commonReason, animated, force);
     if (!tutorial) return;
-    NarrativeController::Show("ShowNarrativeTutorialShop2");
+    if (auto* narratives = NarrativeController::Instance()) narratives->Play("ShowNarrativeTutorialShop2");
     TutorialController::Instance()->FinishShopTutor();
     if (auto* shell = UIGameManager::Instance()) shell->SetActiveShopTutorialFinger(false);
 }

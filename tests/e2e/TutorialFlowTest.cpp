@@ -22,7 +22,7 @@ protected:
     nlohmann::json Play(const std::string& play, std::string* log = nullptr) {
         const std::string dump = dir + "/dump-" + std::to_string(++dumps) + ".json";
         auto r = Exec({"--headless", "--data-dir", Data(), "--seed", "3", "--script",
-                       Script("menu-play\nview field\n" + play + "dump " + dump + "\n")});
+                       Script("menu-play\ndismiss-dialogues\nview field\nwait 0.5\ndismiss-dialogues\n" + play + "dump " + dump + "\n")});
         EXPECT_EQ(r.code, 0) << r.err.substr(r.err.size() > 4000 ? r.err.size() - 4000 : 0);
         if (log) *log = r.err;
         return nlohmann::json::parse(ReadFile(dump), nullptr, false);
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(TutorialFlowTest, TheFirstMergesAndTheGeneratorFollowTheFingers) {
     // The idle hint finds its pair after a few seconds; the merge finger follows it.
-    auto doc = Play("wait 5\n");
+    auto doc = Play("wait 5\ndismiss-dialogues\n");
     ASSERT_TRUE(doc.is_object());
     EXPECT_EQ(doc["tutorialStep"], "S1_merge1");
     EXPECT_EQ(Reports(), (std::vector<std::string>{"1_s1_dog"}));
@@ -63,7 +63,7 @@ TEST_F(TutorialFlowTest, TheFirstMergesAndTheGeneratorFollowTheFingers) {
         ASSERT_EQ(cells.size(), 2u);
         const std::string drag = "drag " + cells[0][0].dump() + " " + cells[0][1].dump() + " " + cells[1][0].dump() +
                                  " " + cells[1][1].dump() + "\n";
-        doc = Play("wait 5\n" + drag + "wait 5\n");
+        doc = Play("wait 5\ndismiss-dialogues\n" + drag + "wait 1\ndismiss-dialogues\nwait 4\n");
         EXPECT_EQ(doc["tutorialStep"], next);
     }
 
@@ -75,7 +75,7 @@ TEST_F(TutorialFlowTest, TheFirstMergesAndTheGeneratorFollowTheFingers) {
     for (auto& o : doc["field"])
         if (o["id"] == "toolbox04" && o["col"] == click["cells"][0][0] && o["row"] == click["cells"][0][1]) toolbox = true;
     EXPECT_TRUE(toolbox);
-    doc = Play("wait 2\ntap-cell " + cell + "\ntap-cell " + cell + "\nwait 1\n");
+    doc = Play("wait 2\ndismiss-dialogues\ntap-cell " + cell + "\ntap-cell " + cell + "\nwait 1\n");
     EXPECT_EQ(doc["tutorialStep"], "S2_q1_merge1");
     EXPECT_EQ(Reports(), (std::vector<std::string>{"1_s1_dog", "1_s1_merge1", "1_s1_merge2", "1_s1_merge3",
                                                    "2_s2_q1_gen1"}));
@@ -84,9 +84,9 @@ TEST_F(TutorialFlowTest, TheFirstMergesAndTheGeneratorFollowTheFingers) {
     std::string log;
     doc = Play("wait 2\n", &log);
     EXPECT_EQ(doc["tutorialStep"], "S2_q1_merge1");
-    EXPECT_NE(log.find("NarrativeController -> ShowNarrativeTutorial_Step2_02"), std::string::npos);
-    EXPECT_EQ(log.find("NarrativeController -> ShowNarrativeTutorial_Step2_01"), std::string::npos);
-    EXPECT_EQ(log.find("NarrativeController -> ShowL1Dog1"), std::string::npos);
+    EXPECT_NE(log.find("member = 'ShowNarrativeTutorial_Step2_02'"), std::string::npos);
+    EXPECT_EQ(log.find("member = 'ShowNarrativeTutorial_Step2_01'"), std::string::npos);
+    EXPECT_EQ(log.find("member = 'ShowL1Dog1'"), std::string::npos);
 }
 
 TEST_F(TutorialFlowTest, FinishingTheTutorialByDeveloperActionLeavesTheBackpackStep) {

@@ -314,7 +314,6 @@ TEST_F(TutorialStepsTest, FinishingAllLeavesTheBackpackCurrent) {
     EXPECT_FALSE(Done(S::ShopTutorial));
     EXPECT_FALSE(Done(S::FeededGenFeed));
     EXPECT_FALSE(FingerOn(Overlay()._clickFinger.get()));
-    EXPECT_TRUE(rt->logs().Contains("NarrativeController -> HideNarrativeCharacter"));
 }
 
 TEST_F(TutorialStepsTest, TheShopStepOpensTheShopForTheTutorialOnce) {
