@@ -14,6 +14,7 @@
 #include "game/screens/PopupStateDump.h"
 #include "game/shop/AdsStateDump.h"
 #include "game/shop/ShopStateDump.h"
+#include "game/screens/TutorialStateDump.h"
 #include "game/screens/ViewStateDump.h"
 #include "platform/device/LinkOpener.h"
 #if BRINDLEMOOR_DEV_TOOLS
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
         game::AdsStateDump::Register(runtime);
         game::OnlineStateDump::Register(runtime);
         game::GoalsStateDump::Register(runtime);
+        game::TutorialStateDump::Register(runtime);
         game::NarrativeStateDump::Register(runtime);
 #if BRINDLEMOOR_DEV_TOOLS
         game::DevDemo::Register(runtime);

@@ -32,6 +32,7 @@
 #include "game/dev/DevPropertiesDevGUI.h"
 #include "game/dev/GUIDevController.h"
 #include "game/dev/GoalsDevActions.h"
+#include "game/dev/TutorialDevActions.h"
 #include "game/dev/GameDevMethodsDevGUI.h"
 #include "game/dev/LocationDevMethodsDevGUI.h"
 #include "game/dev/SDKDevMethodsDevGUI.h"
@@ -159,7 +160,10 @@ void ApplicationController::InitializeDebug() {
     AdsDevMethodsDevGUI::Instance()->Initialize();
     UIDevMethodsDevGUI::Instance()->Initialize();
     DataDevMethodsDevGUI::Instance()->Initialize();
-    if (auto* overlay = GUIDevController::Instance()) GoalsDevActions::Register(*overlay);
+    if (auto* overlay = GUIDevController::Instance()) {
+        GoalsDevActions::Register(*overlay);
+        TutorialDevActions::Register(*overlay);
+    }
 #endif
 }
 

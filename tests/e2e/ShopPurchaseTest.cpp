@@ -16,7 +16,7 @@ namespace {
 
 using e2e::ReadFile;
 
-constexpr const char* kStart = "menu-play\nview field\nshop open regular\n";
+constexpr const char* kStart = "menu-play\nview field\nwait 0.5\ndismiss-dialogues\nshop open regular\n";
 
 class ShopPurchaseTest : public e2e::ExecutableTest {
 protected:
@@ -53,7 +53,7 @@ TEST_F(ShopPurchaseTest, TheShopPopupAndTheStoreDialogLookAsTheyShould) {
 }
 
 TEST_F(ShopPurchaseTest, ApproveGrantsOnceDeclineAndCancelNothingAndAPendingOneWhenApproved) {
-    const auto before = PlayAndDump("menu-play\nview field\n");
+    const auto before = PlayAndDump("menu-play\nview field\nwait 0.5\ndismiss-dialogues\n");
     const int gems = Gems(before);
     const auto after = PlayAndDump(std::string(kStart) +
                                    "shop press gem1\nstore approve\n"
@@ -65,7 +65,7 @@ TEST_F(ShopPurchaseTest, ApproveGrantsOnceDeclineAndCancelNothingAndAPendingOneW
     EXPECT_EQ(after["shop"]["popup"], "regular");
     EXPECT_EQ(after["shop"]["blocked"], false);
     // Approved in a later session, the pending purchase is granted then.
-    const auto approved = PlayAndDump("menu-play\nview field\nstore approve\nwait 1\n");
+    const auto approved = PlayAndDump("menu-play\nview field\nwait 0.5\ndismiss-dialogues\nstore approve\nwait 1\n");
     EXPECT_EQ(Gems(approved) - gems, 40);
     EXPECT_EQ(States(approved), (std::vector<std::string>{"gem1:confirmed", "gem1:failed", "gem1:failed",
                                                           "gem1:confirmed"}));
@@ -73,22 +73,22 @@ TEST_F(ShopPurchaseTest, ApproveGrantsOnceDeclineAndCancelNothingAndAPendingOneW
 }
 
 TEST_F(ShopPurchaseTest, AKillAfterPaymentGrantsAtTheNextStartOnlyOnce) {
-    const int gems = Gems(PlayAndDump("menu-play\nview field\n"));
+    const int gems = Gems(PlayAndDump("menu-play\nview field\nwait 0.5\ndismiss-dialogues\n"));
     auto killed = Run(std::string(kStart) + "shop press gem2\nstore kill-after-pay\n");
     EXPECT_EQ(killed.code, 128 + SIGKILL);
-    const auto next = PlayAndDump("menu-play\nview field\n");
+    const auto next = PlayAndDump("menu-play\nview field\nwait 0.5\ndismiss-dialogues\n");
     EXPECT_EQ(Gems(next) - gems, 65);
     EXPECT_EQ(States(next), std::vector<std::string>{"gem2:confirmed"});
     EXPECT_TRUE(next["store"]["unconfirmed"].empty());
     // After its confirmation another restart grants nothing.
-    EXPECT_EQ(Gems(PlayAndDump("menu-play\nview field\n")) - gems, 65);
+    EXPECT_EQ(Gems(PlayAndDump("menu-play\nview field\nwait 0.5\ndismiss-dialogues\n")) - gems, 65);
 }
 
 TEST_F(ShopPurchaseTest, AKillAfterTheGrantsCommitOnlyConfirmsAtTheNextStart) {
-    const int gems = Gems(PlayAndDump("menu-play\nview field\n"));
+    const int gems = Gems(PlayAndDump("menu-play\nview field\nwait 0.5\ndismiss-dialogues\n"));
     auto killed = Run(std::string(kStart) + "store kill-before-confirm\nshop press gem3\nstore approve\n");
     EXPECT_EQ(killed.code, 128 + SIGKILL);
-    const auto next = PlayAndDump("menu-play\nview field\n");
+    const auto next = PlayAndDump("menu-play\nview field\nwait 0.5\ndismiss-dialogues\n");
     EXPECT_EQ(Gems(next) - gems, 115);
     EXPECT_EQ(States(next), std::vector<std::string>{"gem3:confirmed"});
     EXPECT_TRUE(next["store"]["unconfirmed"].empty());
@@ -96,21 +96,21 @@ TEST_F(ShopPurchaseTest, AKillAfterTheGrantsCommitOnlyConfirmsAtTheNextStart) {
 
 TEST_F(ShopPurchaseTest, TheEnergyAndStarterPackPopupsLookAsTheyShould) {
     const std::string energy = dir + "/energy.png", starter = dir + "/starter.png";
-    PlayAndDump("menu-play\nview field\nshop open energy\nwait 1\nscreenshot " + energy +
+    PlayAndDump("menu-play\nview field\nwait 0.5\ndismiss-dialogues\nshop open energy\nwait 1\nscreenshot " + energy +
                 "\nshop press close\nwait 1\nshop open starter\nwait 1\nscreenshot " + starter + "\n");
     EXPECT_TRUE(Looks(energy, "shop_energy"));
     EXPECT_TRUE(Looks(starter, "shop_starter"));
 }
 
 TEST_F(ShopPurchaseTest, TheStarterPackIsMarkedBoughtByItsGrantAndNotOfferedAgain) {
-    const auto before = PlayAndDump("menu-play\nview field\n");
-    const auto bought = PlayAndDump("menu-play\nview field\nshop open starter\nshop press starter_pack\n"
+    const auto before = PlayAndDump("menu-play\nview field\nwait 0.5\ndismiss-dialogues\n");
+    const auto bought = PlayAndDump("menu-play\nview field\nwait 0.5\ndismiss-dialogues\nshop open starter\nshop press starter_pack\n"
                                     "store approve\nwait 1\n");
     EXPECT_EQ(bought["wallet"]["gems"].get<int>() - Gems(before), 100);
     EXPECT_EQ(bought["shop"]["starterPack"]["bought"], true);
     EXPECT_EQ(bought["shop"]["popup"], nullptr);  // the popup closed itself
     // Bought once it stays bought: a later start neither runs nor offers it.
-    const auto later = PlayAndDump("menu-play\nview field\n");
+    const auto later = PlayAndDump("menu-play\nview field\nwait 0.5\ndismiss-dialogues\n");
     EXPECT_EQ(later["shop"]["starterPack"]["bought"], true);
     EXPECT_EQ(later["shop"]["starterPack"]["running"], false);
     EXPECT_EQ(States(later), std::vector<std::string>{"starter_pack:confirmed"});
@@ -123,7 +123,7 @@ TEST_F(ShopPurchaseTest, ACorruptStoreFileIsMovedAsideAndTheStoreStartsAnew) {
         f << "this is not a database, only words that fill a page of the file and more";
         for (int i = 0; i < 200; ++i) f << " garbage";
     }
-    const int gems = Gems(PlayAndDump("menu-play\nview field\n"));
+    const int gems = Gems(PlayAndDump("menu-play\nview field\nwait 0.5\ndismiss-dialogues\n"));
     int aside = 0;
     for (const auto& e : std::filesystem::directory_iterator(Data()))
         if (e.path().filename().string().rfind("store.db.corrupt-", 0) == 0) ++aside;

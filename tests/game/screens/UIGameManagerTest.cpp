@@ -202,15 +202,17 @@ TEST_F(UIGameManagerTest, TheShopButtonFollowsTheTutorialAndOpensTheObjectsShop)
     ASSERT_TRUE(game::TutorialController::CanOpenShop());
     Reopen();
     ASSERT_TRUE(screen->ShopButton()->gameObject()->activeSelf());
-    int opened = 0;
+    std::vector<game::EShopReason> opened;
     game::UIObjectsShopScreen::OnShowRequested().Add(this, [&](game::EShopReason shop, game::EShopReason common, bool, bool) {
-        EXPECT_EQ(shop, game::EShopReason::tap);
         EXPECT_EQ(common, game::EShopReason::normal);
-        ++opened;
+        opened.push_back(shop);
     });
-    ui->TapAt(engine::RectTransformUtility::GetScreenRect(engine::RectTransform::Of(screen->ShopButton()->gameObject()))
-                  .center());
-    EXPECT_EQ(opened, 1);
+    // The first opening is the tutorial's shop step; the next ones are the player's.
+    const auto button =
+        engine::RectTransformUtility::GetScreenRect(engine::RectTransform::Of(screen->ShopButton()->gameObject())).center();
+    ui->TapAt(button);
+    ui->TapAt(button);
+    EXPECT_EQ(opened, (std::vector<game::EShopReason>{game::EShopReason::tutorial, game::EShopReason::tap}));
     game::UIObjectsShopScreen::OnShowRequested().Remove(this);
 }
 
