@@ -9,6 +9,7 @@
 #include "game/field/FieldStateDump.h"
 #include "game/online/OnlineStateDump.h"
 #include "game/screens/GoalsStateDump.h"
+#include "game/screens/NarrativeStateDump.h"
 #include "game/screens/GameScriptCommands.h"
 #include "game/screens/PopupStateDump.h"
 #include "game/shop/ShopStateDump.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
         game::ShopStateDump::Register(runtime);
         game::OnlineStateDump::Register(runtime);
         game::GoalsStateDump::Register(runtime);
+        game::NarrativeStateDump::Register(runtime);
 #if BRINDLEMOOR_DEV_TOOLS
         game::DevDemo::Register(runtime);
 #endif

@@ -100,7 +100,8 @@ TEST_F(GameScreenTest, ANewPlayerMakesTheFirstQuestReadyAndCompletesItInTheLocat
     // the slot, and its objects change on screen.
     const std::string asked = dir + "/asked.json", done = dir + "/done.json";
     Play("menu-play\nview field\ntap " + std::string(kQuestCard) + "\nwait 2\nexpect-view location\ndump " + asked +
-         "\ntap-button CompleteButton\nwait 3\ndump " + done + "\nscreenshot " + dir + "/first_quest.png\n");
+         "\ntap-button CompleteButton\nwait 3\ndump " + done +
+         "\nexpect-dialogue ShownL1Anna4\ndismiss-dialogues\nwait 1\nscreenshot " + dir + "/first_quest.png\n");
     auto open = nlohmann::json::parse(ReadFile(asked), nullptr, false);
     EXPECT_EQ(open["popups"], nlohmann::json::parse(R"([{"name":"UIQuestScreen"}])"));
     EXPECT_EQ(open["location"]["states"], nlohmann::json::parse("[0,0,0,0,0]"));
