@@ -143,9 +143,11 @@ UIObjectsShopScreen::~UIObjectsShopScreen() = default;
 UISpecialOffersPanel* UIObjectsShopScreen::SpecialOffersPanel() const { return _specialOffersPanel.get(); }
 
 void UIObjectsShopScreen::Show(EShopReason shopReason, EShopReason commonReason, bool animated, bool force) {
+    // During the shop step the shop opens for the tutorial.
+    const EShopReason reported = InShopTutorial() ? EShopReason::tutorial : shopReason;
     engine::Log::Info("UIObjectsShopScreen -> Show -> shopReason = '{0}' commonReason = '{1}'",
-                      engine::EnumToString(shopReason), engine::EnumToString(commonReason));
-    Statics().OnShowRequested.Invoke(shopReason, commonReason, animated, force);
+                      engine::EnumToString(reported), engine::EnumToString(commonReason));
+    Statics().OnShowRequested.Invoke(reported, commonReason, animated, force);
     UIObjectsShopScreen* screen = Instance();
     if (!screen) {
         engine::Log::Warning("UIObjectsShopScreen -> Show -> the objects shop is not placed here");

@@ -144,7 +144,7 @@ protected:
 
 TEST_F(ObjectsShopTest, SaleBoxesAndPromotionsSellForCoinsAndGemsAtTheirRisingPrices) {
     const std::string shot = dir + "/objects.png";
-    const auto opened = PlayAndDump("menu-play\nview field\nshop open objects\nwait 1\nscreenshot " + shot + "\n");
+    const auto opened = PlayAndDump("menu-play\nview field\nwait 1\ndismiss-dialogues\nshop open objects\nwait 1\nscreenshot " + shot + "\n");
     // The two count-downs follow the wall clock: they are blanked on both sides.
     auto bitmap = engine::Bitmap::LoadFile(shot);
     ASSERT_TRUE(bitmap);

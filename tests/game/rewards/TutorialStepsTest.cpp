@@ -322,10 +322,12 @@ TEST_F(TutorialStepsTest, TheShopStepOpensTheShopForTheTutorialOnce) {
     EXPECT_EQ(TutorialController::ParallelStep(), S::ShopTutorial);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "ShowNarrativeTutorialShop1"), 1);
     ASSERT_TRUE(FingerOn(screen->Manager()->_shopTutorialFinger.get()));
+    game::UIObjectsShopScreen::PlaceInScene(*rt->runtime().Scenes().GetActiveScene());
     std::vector<game::EShopReason> reasons;
     game::UIObjectsShopScreen::OnShowRequested().Add(
         this, [&](game::EShopReason reason, game::EShopReason, bool, bool) { reasons.push_back(reason); });
     screen->ShopButton()->onClick.Invoke();
+    Idle(1.5);  // the popup shows, and its shown state ends the step
     screen->ShopButton()->onClick.Invoke();
     EXPECT_EQ(reasons, (std::vector<game::EShopReason>{game::EShopReason::tutorial, game::EShopReason::tap}));
     EXPECT_TRUE(Done(S::ShopTutorial));
