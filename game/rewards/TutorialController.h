@@ -42,6 +42,8 @@ public:
     void OnGeneratorEmpty(FieldObjectCell* /*cell*/) {}
     void OnChangeExp(int /*value*/) {}
     void OnNewLevel(int /*level*/) {}
+    // The objects shop has shown the shop step's last dialogue.
+    void FinishShopTutor() {}
 
     void Init(GameFieldDataController* gameFieldDataController) { _gameFieldDataController = gameFieldDataController; }
     void SetTutorStep(ETutorialStep step) { _tutorStep = step; }

@@ -18,6 +18,7 @@
 #include "game/shop/UIRewardedAdsOfferScreen.h"
 #include "game/screens/UITopBarManager.h"
 #include "game/shop/UIAddEnergyScreen.h"
+#include "game/shop/UIObjectsShopScreen.h"
 #include "game/shop/UIShopGemsScreen.h"
 #include "game/shop/UIShopScreen.h"
 #include "game/shop/UIStarterPackScreen.h"
@@ -44,6 +45,7 @@ void GameScreens::PlaceInScene(engine::Scene& scene) {
     UIAllQuestsScreen::PlaceInScene(scene);
     UIShopScreen::PlaceInScene(scene);
     UIAddEnergyScreen::PlaceInScene(scene);
+    UIObjectsShopScreen::PlaceInScene(scene);
     UIShopGemsScreen::PlaceInScene(scene);
     UIStarterPackScreen::PlaceInScene(scene);
     UILocationEndScreen::PlaceInScene(scene);

@@ -133,4 +133,66 @@ TEST_F(ShopPurchaseTest, ACorruptStoreFileIsMovedAsideAndTheStoreStartsAnew) {
     EXPECT_EQ(after["store"]["initialized"], true);
 }
 
+class ObjectsShopTest : public ShopPurchaseTest {
+protected:
+    static nlohmann::json Popup(const nlohmann::json& d) {
+        for (const auto& p : d["popups"])
+            if (p["name"] == "UIObjectsShopScreen") return p;
+        return {};
+    }
+};
+
+TEST_F(ObjectsShopTest, SaleBoxesAndPromotionsSellForCoinsAndGemsAtTheirRisingPrices) {
+    const std::string shot = dir + "/objects.png";
+    const auto opened = PlayAndDump("menu-play\nview field\nshop open objects\nwait 1\nscreenshot " + shot + "\n");
+    // The two count-downs follow the wall clock: they are blanked on both sides.
+    auto bitmap = engine::Bitmap::LoadFile(shot);
+    ASSERT_TRUE(bitmap);
+    for (const auto [y0, y1] : {std::pair{320, 366}, std::pair{425, 476}})
+        for (int y = y0; y < y1 && y < bitmap->height(); ++y)
+            for (int x = 40; x < 352 && x < bitmap->width(); ++x) bitmap->row(y)[x] = engine::Bitmap::Pack(0, 0, 0, 255);
+    EXPECT_TRUE(screens_test::MatchesReferenceScreen(*bitmap, "shop_objects"));
+    const auto popup = Popup(opened);
+    ASSERT_EQ(popup["sale"].size(), 6u);
+    EXPECT_EQ(popup["boxes"][0]["price"], 100);
+    EXPECT_EQ(popup["prom"][0]["price"], 0);
+    const int coins = opened["wallet"]["coins"].get<int>(), gems = Gems(opened);
+
+    // 100 coins buy the box (the next costs 150), the free promotion once, and a gem sale object.
+    std::string sale;
+    for (const auto& s : popup["sale"])
+        if (s["kind"] == "GEM" && s["price"].get<int>() <= gems) sale = s["obj"].get<std::string>();
+    ASSERT_FALSE(sale.empty());
+    const auto bought = PlayAndDump("menu-play\nview field\nshop open objects\nshop press box0\nshop press prom0\n"
+                                    "shop press prom0\nshop press " + sale + "\nwait 1\n");
+    const auto after = Popup(bought);
+    EXPECT_EQ(bought["wallet"]["coins"].get<int>(), coins - 100);
+    EXPECT_EQ(after["boxes"][0]["price"], 150);
+    EXPECT_EQ(bought["shop"]["prom"][0]["used"], 1);  // once, though pressed twice
+    int saleUsed = 0;
+    for (const auto& s : bought["shop"]["sale"])
+        if (s["obj"] == sale) saleUsed += s["used"].get<int>();
+    EXPECT_EQ(saleUsed, 1);
+    EXPECT_LT(Gems(bought), gems);
+    const auto& queue = bought["rewardQueue"];
+    for (const std::string id : {"wood_box2", "coin_box"})
+        EXPECT_NE(std::find(queue.begin(), queue.end(), id), queue.end()) << id;
+}
+
+TEST_F(ObjectsShopTest, ASpecialOfferIsGrantedOnceByItsOfferIdAndTheNextOffersAreShown) {
+    const auto before = PlayAndDump("menu-play\nview field\nshop open objects\nwait 1\n");
+    const std::string offer = Popup(before)["offer"].get<std::string>();
+    ASSERT_FALSE(offer.empty());
+    const auto bought = PlayAndDump("menu-play\nview field\nshop open objects\nshop press offer\nstore approve\nwait 1\n");
+    ASSERT_EQ(bought["purchases"].size(), 1u);
+    EXPECT_EQ(bought["purchases"][0]["offer"], offer);
+    EXPECT_EQ(bought["purchases"][0]["state"], "confirmed");
+    EXPECT_EQ(bought["shop"]["completedOffers"].size(), 1u);
+    EXPECT_NE(Popup(bought)["offer"], offer);
+    // A restart grants nothing more.
+    const auto later = PlayAndDump("menu-play\nview field\n");
+    EXPECT_EQ(later["wallet"], bought["wallet"]);
+    EXPECT_EQ(later["rewardQueue"], bought["rewardQueue"]);
+}
+
 }  // namespace
