@@ -44,7 +44,7 @@
 #include "game/shop/UIShopObjectExchangeIncPriceButton.h"
 #include "game/shop/UIShopSaleExchangeButton.h"
 #include "game/shop/UIShopScreen.h"
-#include "game/shop/UISpecialOffersPanel.h"
+#include "game/shop/UIOffersPanel.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/shop/UISpecialOffersPanel.h"
+#include "game/shop/UIOffersPanel.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -20,7 +20,7 @@
 #include "game/shop/InappItem.h"
 #include "game/shop/ShopDataConfigs.h"
 #include "game/shop/ShopDataController.h"
-#include "game/shop/UISpecialOfferItemsPack.h"
+#include "game/shop/UIOfferItemsPack.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/shop/UISpecialOfferItemsPack.h"
+#include "game/shop/UIOfferItemsPack.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
