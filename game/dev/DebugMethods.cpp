@@ -123,10 +123,7 @@ void DebugMethods::ClearField() {
 
 void DebugMethods::ResetUpgrades() { ReloadApp(false); }
 
-void DebugMethods::FinishAllTutorial() {
-    for (const auto& e : engine::EnumEntries<ETutorialStep>())
-        if (e.value != ETutorialStep::None) TutorialController::FinishTutorialWithoutEvent(e.value, true);
-}
+void DebugMethods::FinishAllTutorial() { TutorialController::Instance()->FinishAllTutorial(); }
 
 void DebugMethods::RequestNotificationPermission() {
     if (auto* notifications = NotificationController::Instance()) notifications->InitializeAndAllowNext();

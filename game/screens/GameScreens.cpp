@@ -15,8 +15,10 @@
 #include "game/rewards/UIQuestScreen.h"
 #include "game/screens/EffectsManager.h"
 #include "game/screens/UILocationEndScreen.h"
+#include "game/shop/UIRewardedAdsOfferScreen.h"
 #include "game/screens/UITopBarManager.h"
 #include "game/shop/UIAddEnergyScreen.h"
+#include "game/shop/UIObjectsShopScreen.h"
 #include "game/shop/UIShopGemsScreen.h"
 #include "game/shop/UIShopScreen.h"
 #include "game/shop/UIStarterPackScreen.h"
@@ -43,6 +45,7 @@ void GameScreens::PlaceInScene(engine::Scene& scene) {
     UIAllQuestsScreen::PlaceInScene(scene);
     UIShopScreen::PlaceInScene(scene);
     UIAddEnergyScreen::PlaceInScene(scene);
+    UIObjectsShopScreen::PlaceInScene(scene);
     UIShopGemsScreen::PlaceInScene(scene);
     UIStarterPackScreen::PlaceInScene(scene);
     UILocationEndScreen::PlaceInScene(scene);
@@ -52,6 +55,7 @@ void GameScreens::PlaceInScene(engine::Scene& scene) {
     UIDaily7Screen::PlaceInScene(scene);
     UILeaderboardScreen::PlaceInScene(scene);
     UIChestOpenScreen::PlaceInScene(scene);
+    UIRewardedAdsOfferScreen::PlaceInScene(scene);
     UISocialLoginScreen::PlaceInScene(scene);
     EffectsManager::PlaceInScene(scene);
     NarrativeUI::PlaceInScene(scene);

@@ -7,6 +7,7 @@
 #include "game/online/OnlineScriptCommands.h"
 #include "game/screens/FieldScriptCommands.h"
 #include "game/screens/NarrativeScriptCommands.h"
+#include "game/shop/AdsScriptCommands.h"
 #include "game/shop/ShopScriptCommands.h"
 #include "game/screens/ViewScriptCommands.h"
 #if BRINDLEMOOR_DEV_TOOLS
@@ -21,6 +22,7 @@ void RegisterGameScriptCommands(engine::ScriptCommands& commands) {
     FieldScriptCommands::Register(commands);
     DevOverlayScriptCommands::Register(commands);
     ShopScriptCommands::Register(commands);
+    AdsScriptCommands::Register(commands);
     ViewScriptCommands::Register(commands);
     NarrativeScriptCommands::Register(commands);
     OnlineScriptCommands::Register(commands);
