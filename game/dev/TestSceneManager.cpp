@@ -2,9 +2,11 @@
 
 #if BRINDLEMOOR_DEV_TOOLS
 #include <chrono>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "game/shop/AppodealAdsManager.h"
 
 namespace game {
 
@@ -21,10 +23,15 @@ void TestSceneManager::OnInitButtonClick(bool withLogs) {
     engine::Log::Error("TestSceneManager -> OnInitButtonClick -> sw = '{0}'", _lastMilliseconds);
 }
 
-// Stand-in: the second advertising adapter and its key are not part of this build yet; they
-// fill these two.
-std::string TestSceneManager::AdsKeySetting() { return {}; }
-void TestSceneManager::CreateAdapter(const std::string& /*appKey*/, bool /*debugLogs*/) {}
+std::string TestSceneManager::AdsKeySetting() {
+    const char* key = std::getenv(AdsKeyVariable);
+    return key ? std::string(key) : std::string();
+}
+
+void TestSceneManager::CreateAdapter(const std::string& appKey, bool debugLogs) {
+    // Made and dropped at once: the timing is the point, the game keeps its own adapter.
+    auto adapter = AppodealAdsManager::Make(appKey, debugLogs);
+}
 
 }  // namespace game
 #endif

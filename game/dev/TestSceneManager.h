@@ -27,7 +27,8 @@ public:
     void OnInitButtonClick(bool withLogs);
     int64_t LastMilliseconds() const { return _lastMilliseconds; }
 
-    // The key the test scene gives the component.
+    // The environment variable that holds the key the test scene gives the component (empty when unset).
+    static constexpr const char* AdsKeyVariable = "BRINDLEMOOR_TEST_ADS_KEY";
     static std::string AdsKeySetting();
     // Makes (and drops) the second advertising adapter with the key and its log mode.
     static void CreateAdapter(const std::string& appKey, bool debugLogs);
