@@ -10,7 +10,9 @@
 #include "game/core/GameScenes.h"
 #include "game/field/FieldStateDump.h"
 #include "game/screens/FieldScriptCommands.h"
+#include "game/screens/PopupScriptCommands.h"
 #include "game/screens/PopupStateDump.h"
+#include "game/screens/SettingsStateDump.h"
 #include "platform/device/LinkOpener.h"
 #if BRINDLEMOOR_DEV_TOOLS
 #include "game/dev/DevDemo.h"
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
         engine::ScreenshotCommand::Register(commands);
         engine::TapScriptCommand::Register(commands);
         game::FieldScriptCommands::Register(commands);
+        game::PopupScriptCommands::Register(commands);
     };
     setup.registerGame = [](engine::Runtime& runtime) {
         engine::InstallTextMeasurer(runtime);
@@ -33,6 +36,7 @@ int main(int argc, char** argv) {
         game::GameConfig::RegisterStateDump(runtime);
         game::FieldStateDump::Register(runtime);
         game::PopupStateDump::Register(runtime);
+        game::SettingsStateDump::Register(runtime);
 #if BRINDLEMOOR_DEV_TOOLS
         game::DevDemo::Register(runtime);
 #endif

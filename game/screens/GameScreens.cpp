@@ -6,6 +6,11 @@
 #include "game/rewards/UIAllQuestsScreen.h"
 #include "game/rewards/UIQuestScreen.h"
 #include "game/screens/EffectsManager.h"
+#include "game/screens/UIBackpackScreen.h"
+#include "game/screens/UIGDPRScreen.h"
+#include "game/screens/UILevelScreen.h"
+#include "game/screens/UIObjectsChainScreen.h"
+#include "game/screens/UISettingsScreen.h"
 #include "game/screens/UITopBarManager.h"
 
 namespace game {
@@ -28,6 +33,11 @@ void GameScreens::PlaceInScene(engine::Scene& scene) {
     UITopBarManager::PlaceInScene(scene);
     UIQuestScreen::PlaceInScene(scene);
     UIAllQuestsScreen::PlaceInScene(scene);
+    UISettingsScreen::PlaceInScene(scene);
+    UILevelScreen::PlaceInScene(scene);
+    UIGDPRScreen::PlaceInScene(scene);
+    UIBackpackScreen::PlaceInScene(scene);
+    UIObjectsChainScreen::PlaceInScene(scene);
     EffectsManager::PlaceInScene(scene);
 }
 

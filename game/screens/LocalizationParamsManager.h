@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
+#include "game/core/ELanguage.h"
 #include "game/core/ELocalizationGroup.h"
 
 namespace game {
@@ -21,10 +22,15 @@ public:
     std::string GetParameterValue(const std::string& name) const;
     void OnLocalize();
 
+    void Awake() override;
+    void OnDestroy() override;
+
     // A copy in a pooled template's clone labels its own text.
     void RemapRefs(const engine::CloneMap& map) override { engine::RemapRef(target, map); }
 
 private:
+    void OnLanguageChanged(ELanguage language);
+
     std::map<std::string, std::string> _params;
 };
 
