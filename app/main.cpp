@@ -3,14 +3,10 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/ScreenshotCommand.h"
-#include "engine/script/ScriptCommands.h"
-#include "engine/ui/TapScriptCommand.h"
 #include "game/config/GameConfig.h"
 #include "game/core/GameScenes.h"
 #include "game/field/FieldStateDump.h"
-#include "game/screens/FieldScriptCommands.h"
-#include "game/screens/PopupScriptCommands.h"
+#include "game/screens/GameScriptCommands.h"
 #include "game/screens/PopupStateDump.h"
 #include "game/screens/SettingsStateDump.h"
 #include "platform/device/LinkOpener.h"
@@ -20,12 +16,7 @@
 
 int main(int argc, char** argv) {
     engine::AppSetup setup;
-    setup.registerScriptCommands = [](engine::ScriptCommands& commands) {
-        engine::ScreenshotCommand::Register(commands);
-        engine::TapScriptCommand::Register(commands);
-        game::FieldScriptCommands::Register(commands);
-        game::PopupScriptCommands::Register(commands);
-    };
+    setup.registerScriptCommands = game::RegisterGameScriptCommands;
     setup.registerGame = [](engine::Runtime& runtime) {
         engine::InstallTextMeasurer(runtime);
         engine::InstallSpriteSizes(runtime);

@@ -1,9 +1,12 @@
 // The field's per-object timers. Budgets: a tick of a full field (generators, boosters, bubbles,
 // timers in all 63 slots) under 20 us and free of allocations; the offline catch-up after a minute
-// and after 30 days alike under 50 us, one pass whatever the absence.
+// and after 30 days alike under 50 us, one pass whatever the absence, and at least 10^4 times faster
+// than replaying the same field minute by minute over the same span (the `x_replay` counter).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -106,25 +109,59 @@ void BM_FieldControllerTick(benchmark::State& state) {
 }
 BENCHMARK(BM_FieldControllerTick)->Unit(benchmark::kMicrosecond);
 
-// The rules object's catch-up after `range(0)` minutes away, on a fresh busy field each time.
-void BM_FieldControllerCatchUp(benchmark::State& state) {
-    engine::Runtime rt(Options());
-    const double minutes = static_cast<double>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto field = std::make_unique<BusyField>(30.f);
+// A busy field with its rules object, as a field already in play: its boosters' neighbours listed.
+struct FieldInPlay {
+    std::unique_ptr<BusyField> field = std::make_unique<BusyField>(30.f);
+    std::unique_ptr<game::FieldController> rules;
+    explicit FieldInPlay(double minutesAway) {
         field->store.LastActiveDate = game::TimeController::GetCurrentTime();
-        auto rules = std::make_unique<game::FieldController>(&field->store, nullptr, field->bundle.get());
-        rules->OnUpdate(0.f);  // a field already in play: its boosters' neighbours are listed
-        field->store.LastActiveDate = game::TimeController::GetCurrentTime().AddMinutes(-minutes);
-        state.ResumeTiming();
-        rules->CallOnNewLaunch();
-        state.PauseTiming();
+        rules = std::make_unique<game::FieldController>(&field->store, nullptr, field->bundle.get());
+        rules->OnUpdate(0.f);
+        field->store.LastActiveDate = game::TimeController::GetCurrentTime().AddMinutes(-minutesAway);
+    }
+    ~FieldInPlay() {
         rules->Reset();
         rules.reset();
         field.reset();
+    }
+};
+
+// The naive way, for the ratio: the same field replayed minute by minute over the same span. Slow
+// for a month, so measured once per span and process.
+double ReplaySeconds(int minutes) {
+    static std::map<int, double> measured;
+    if (auto it = measured.find(minutes); it != measured.end()) return it->second;
+    constexpr int kRuns = 3;
+    double total = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        FieldInPlay play(minutes);
+        const auto start = std::chrono::steady_clock::now();
+        for (int m = 0; m < minutes; ++m) play.rules->OnUpdate(1.f);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    return measured[minutes] = total / kRuns;
+}
+
+// The rules object's catch-up after `range(0)` minutes away, on a fresh busy field each time, beside
+// the minute-by-minute replay of the same span (`replay_us`, and `x_replay` the ratio).
+void BM_FieldControllerCatchUp(benchmark::State& state) {
+    engine::Runtime rt(Options());
+    const int minutes = static_cast<int>(state.range(0));
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto play = std::make_unique<FieldInPlay>(minutes);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        play->rules->CallOnNewLaunch();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        play.reset();
         state.ResumeTiming();
     }
+    const double replay = ReplaySeconds(minutes);
+    state.counters["replay_us"] = replay * 1e6;
+    state.counters["x_replay"] = replay / (total / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_FieldControllerCatchUp)->Arg(1)->Arg(30 * 24 * 60)->Unit(benchmark::kMicrosecond);
 

@@ -6,13 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 
-#include "engine/core/Input.h"
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareDevice.h"
@@ -20,73 +14,16 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "game/config/FieldSize.h"
-#include "game/field/FieldObjectCell.h"
-#include "game/field/GameDataController.h"
-#include "game/field/GameFieldDataController.h"
 #include "game/field/UIFieldController.h"
-#include "game/rewards/UIAllQuestsScreen.h"
 #include "game/screens/FieldScreen.h"
-#include "game/screens/GameScreens.h"
-#include "game/screens/UITopBarManager.h"
 #include "bench/AllocationCounter.h"
-#include "tests/game/field/FieldFixture.h"
+#include "bench/BusyFieldScreen.h"
 #include "BuildPaths.h"
-
 
 namespace {
 
-// A runtime in a fresh folder with the field screen open over a full field of mixed objects.
-struct BusyScreen {
-    std::string dir;
-    std::unique_ptr<engine::Runtime> rt;
-    std::shared_ptr<game::GameConfigModel> bundle = field_test::MakeBundle();
-    game::FieldScreen* screen = nullptr;
-
-    explicit BusyScreen(bool withPopup = false) {
-        engine::Log::SetConsoleEnabled(false);
-        dir = (std::filesystem::temp_directory_path() / ("brindlemoor-field-view-bench-" + std::to_string(::getpid())))
-                  .string();
-        std::filesystem::create_directories(dir);
-        engine::RuntimeOptions options;
-        options.dataDir = dir;
-        options.assetsDir = BRINDLEMOOR_SOURCE_ASSETS;
-        rt = std::make_unique<engine::Runtime>(options);
-        engine::InstallTextMeasurer(*rt);
-        engine::InstallSpriteSizes(*rt);
-        game::GameDataController::SetConfigProvider(
-            [this](game::EGameMode) -> std::shared_ptr<const game::GameConfigModel> { return bundle; });
-        game::GameDataController::InitGameDataWithGameMode(game::EGameMode::Default);
-        auto* store = game::GameDataController::GameFieldDataController();
-        store->LastActiveDate = rt->Clock().NowLocal();
-        const char* kinds[] = {"wood01", "wood02", "toolbox01", "chest01", "booster01", "coins03", "feeder01"};
-        const auto& objects = bundle->ObjectsConfig();
-        for (int i = 0; i < game::FieldSize::Slots; ++i) {
-            auto cell =
-                std::make_shared<game::FieldObjectCell>(objects.GetObjectItemById(kinds[i % 7]),
-                                                        std::pair{game::FieldSize::Column(i), game::FieldSize::Row(i)});
-            store->TryAddObjectOnField(cell, {game::FieldSize::Column(i), game::FieldSize::Row(i)});
-            if (i % 9 == 4) cell->Active = false;
-        }
-        if (withPopup) game::GameScreens::PlaceInScene(rt->Scenes().DontDestroyScene());
-        rt->Scenes().RegisterScene("Field", &game::FieldScreen::BuildScene);
-        rt->Scenes().LoadScene("Field");
-        for (int i = 0; i < 60; ++i) rt->Frame(1.f / 60.f);  // appear animations done
-        screen = game::FieldScreen::Instance();
-        if (!withPopup) return;
-        if (auto* bar = game::UITopBarManager::Instance()) bar->Show(true, false);
-        if (auto* popup = game::UIAllQuestsScreen::Instance()) popup->Show(game::EUpgradeItem::None, true, false);
-        for (int i = 0; i < 60; ++i) rt->Frame(1.f / 60.f);  // the popup's opening done
-    }
-    ~BusyScreen() {
-        rt.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-};
-
 void BM_FieldLayoutAndHitTest(benchmark::State& state) {
-    BusyScreen busy;
+    bench_screens::BusyFieldScreen busy;
     if (!busy.screen || !busy.screen->FieldView()) {
         state.SkipWithError("no field screen");
         return;
@@ -114,7 +51,7 @@ void BM_FieldLayoutAndHitTest(benchmark::State& state) {
 BENCHMARK(BM_FieldLayoutAndHitTest)->Unit(benchmark::kMicrosecond);
 
 void BM_FieldScreenSoftwareFrame(benchmark::State& state) {
-    BusyScreen busy(state.range(0) != 0);
+    bench_screens::BusyFieldScreen busy(state.range(0) != 0);
     if (!busy.screen) {
         state.SkipWithError("no field screen");
         return;

@@ -1,10 +1,16 @@
 // Saving and loading the game state. Budgets: saving every loaded mode (the default game and an
-// event, both fields full) under 1 ms; loading one mode's document under 1 ms.
+// event, both fields full) under 1 ms on the caller's thread, and faster than the naive way measured
+// in the same run (the whole state rewritten to a temporary file, synced and renamed over the old
+// one; the `x_naive` counter is the ratio); loading one mode's document under 1 ms.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Clock.h"
@@ -67,15 +73,52 @@ struct LoadedGame {
     }
 };
 
-// The throttled save past its interval: the events' state and both documents written through.
+using Clock = std::chrono::steady_clock;
+
+// The naive way: every loaded mode serialised into one document, written to a temporary file,
+// synced and renamed over the old one. Answers the mean time of `runs` saves.
+double NaiveSaveSeconds(const std::string& dir, int runs) {
+    const std::string temp = dir + "/game_save.json.tmp";
+    const std::string target = dir + "/game_save.json";
+    double total = 0;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = Clock::now();
+        std::string document = "{";
+        for (auto* root : game::GameDataController::LoadedControllers()) {
+            if (document.size() > 1) document += ",";
+            document += game::GameDataController::GetCurrentStateSaveString(root);
+        }
+        document += "}";
+        int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0) throw std::runtime_error("cannot write the naive save");
+        for (size_t done = 0; done < document.size();) {
+            ssize_t n = write(fd, document.data() + done, document.size() - done);
+            if (n <= 0) throw std::runtime_error("cannot write the naive save");
+            done += static_cast<size_t>(n);
+        }
+        if (fsync(fd) != 0 || close(fd) != 0 || rename(temp.c_str(), target.c_str()) != 0)
+            throw std::runtime_error("cannot finish the naive save");
+        total += std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    return total / runs;
+}
+
+// The throttled save past its interval: the events' state and both documents written through; the
+// sync is the background writer's.
 void BM_GameStateSave(benchmark::State& state) {
     LoadedGame game;
+    double total = 0;
     for (auto _ : state) {
         game.clock->Advance(engine::TimeSpan::FromSeconds(11));
+        const auto start = Clock::now();
         game::GameDataController::SaveData(false);
+        total += std::chrono::duration<double>(Clock::now() - start).count();
     }
     state.counters["bytes_default"] =
         static_cast<double>(game::GameDataController::GetSaveString(game::EGameMode::Default).size());
+    const double naive = NaiveSaveSeconds(game.dir, 20);
+    state.counters["naive_us"] = naive * 1e6;
+    state.counters["x_naive"] = naive / (total / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_GameStateSave)->Name("save")->Unit(benchmark::kMicrosecond);
 

@@ -1,15 +1,20 @@
 // Prefs on a file database: every set is written through (its own transaction), so a set costs a
-// WAL append. Budget: under 50 µs per write-through set.
+// WAL append; the sync runs on the background writer. Budgets: under 50 µs per write-through set,
+// under 5 µs per Save() call on the caller's thread, a requested sync on disk within 1 s.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <memory>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/prefs/PrefsTransaction.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "game/core/PrefsManager.h"
 
@@ -87,7 +92,12 @@ void BM_PrefsManagerSetInt(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsManagerSetInt);
 
-void BM_Save(benchmark::State& state) {
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// A set and the Save() after it, as an autosaved write does.
+void BM_SetAndSave(benchmark::State& state) {
     TempPrefs prefs;
     int i = 0;
     for (auto _ : state) {
@@ -95,7 +105,66 @@ void BM_Save(benchmark::State& state) {
         prefs.store->Save();
     }
 }
-BENCHMARK(BM_Save);
+BENCHMARK(BM_SetAndSave);
+
+// The Save() call alone on the caller's thread, after a set each time: it only asks the writer.
+void BM_SaveCall(benchmark::State& state) {
+    TempPrefs prefs;
+    int i = 0;
+    for (auto _ : state) {
+        prefs.store->SetInt("_coins", ++i);
+        const auto start = Clock::now();
+        prefs.store->Save();
+        state.SetIterationTime(Seconds(Clock::now() - start));
+    }
+}
+BENCHMARK(BM_SaveCall)->UseManualTime();
+
+// From Save() to the sync on disk (the writer's checkpoint done), idle or while another thread keeps
+// setting and saving (range(0) = 1). The slowest one is the `max_ms` counter.
+void BM_SyncLatency(benchmark::State& state) {
+    TempPrefs prefs;
+    std::atomic<bool> stop{false};
+    std::thread load;
+    if (state.range(0) != 0) {
+        load = std::thread([&] {
+            for (int i = 0; !stop; ++i) {
+                prefs.store->SetInt("_energy", i);
+                prefs.store->Save();
+            }
+        });
+    }
+    int i = 0;
+    double worst = 0;
+    for (auto _ : state) {
+        prefs.store->SetInt("_coins", ++i);
+        const auto start = Clock::now();
+        prefs.store->Save();
+        prefs.store->FinishSaves();
+        const double took = Seconds(Clock::now() - start);
+        worst = std::max(worst, took);
+        state.SetIterationTime(took);
+    }
+    stop = true;
+    if (load.joinable()) load.join();
+    state.counters["max_ms"] = worst * 1e3;
+}
+BENCHMARK(BM_SyncLatency)->Arg(0)->Arg(1)->ArgName("under_load")->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A grant: three keys and a row of a game table committed in one transaction.
+void BM_Transaction(benchmark::State& state) {
+    TempPrefs prefs;
+    prefs.store->Execute("CREATE TABLE purchases(receipt INTEGER PRIMARY KEY, product TEXT)");
+    int i = 0;
+    for (auto _ : state) {
+        engine::PrefsTransaction grant(*prefs.store);
+        prefs.store->SetInt("_coins", ++i);
+        prefs.store->SetInt("_gems", i);
+        prefs.store->SetInt("_chest_taken", 1);
+        prefs.store->Execute("INSERT INTO purchases VALUES(?1, ?2)", {i, "gems_pack_1"});
+    }
+}
+BENCHMARK(BM_Transaction);
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "engine/anim/AnimatorController.h"
+#include "engine/json/JsonReader.h"
 
 #include <cmath>
 #include <cstdint>
@@ -293,9 +294,10 @@ std::optional<AnimatorController> AnimatorController::FromJson(const nlohmann::j
 }
 
 std::optional<AnimatorController> AnimatorController::Parse(std::string_view text, std::string* error) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        if (error) *error = "the text is not JSON";
+    nlohmann::json doc;
+    std::string problem;
+    if (!JsonReader::TryParse(text, doc, problem)) {
+        if (error) *error = "the text is not JSON: " + problem;
         return std::nullopt;
     }
     return FromJson(doc, error);

@@ -63,6 +63,13 @@ void Log::Write(LogLevel level, std::string text) {
     }
 }
 
+std::string Log::Excerpt(std::string_view text, size_t limit) {
+    if (text.size() <= limit) return std::string(text);
+    size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return fmt::format("{}... ({} bytes)", text.substr(0, cut), text.size());
+}
+
 void Log::Exception(const std::exception& e, std::string_view context) {
     Write(LogLevel::Exception, context.empty() ? std::string(e.what()) : fmt::format("{} -> {}", context, e.what()));
 }

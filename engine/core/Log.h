@@ -2,6 +2,7 @@
 // Game log lines: "Class -> Method -> detail" texts with {0}-style placeholders, formatted at run time.
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <string>
@@ -41,6 +42,11 @@ public:
     static void Exception(std::string_view what, std::string_view context = {});
 
     static void Write(LogLevel level, std::string text);
+
+    // Outside text quoted in a line: at most `limit` bytes of it (never half a UTF-8 character),
+    // followed by its whole length when it is longer. Texts from saves and files can be any size.
+    static constexpr size_t ExcerptLength = 200;
+    static std::string Excerpt(std::string_view text, size_t limit = ExcerptLength);
 
     // Formats a "{0} ... {1}" template; a bad template never throws, it yields the template and the values.
     template <class... Args>

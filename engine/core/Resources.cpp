@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonReader.h"
 
 namespace engine {
 namespace {
@@ -57,11 +58,12 @@ const nlohmann::json* Resources::LoadJson(const std::string& path) {
     if (it != _cache.end()) return it->second ? &*it->second : nullptr;
     std::optional<nlohmann::json> doc;
     if (auto text = LoadText(path)) {
-        try {
-            doc = nlohmann::json::parse(*text);
-        } catch (const std::exception& e) {
-            Log::Error("Resources -> LoadJson -> path = '{0}' -> {1}", path, e.what());
-        }
+        nlohmann::json parsed;
+        std::string error;
+        if (JsonReader::TryParse(*text, parsed, error))
+            doc = std::move(parsed);
+        else
+            Log::Error("Resources -> LoadJson -> path = '{0}' -> {1}", path, error);
     } else if (StaysInside(path)) {
         Log::Error("Resources -> LoadJson -> path = '{0}' not found", path);
     }

@@ -38,6 +38,7 @@
 //   ignored; a member of the wrong type fails the read with its path ("f.o[2].cc: expected ...").
 //   null reads as an empty text, list or map and as a fresh record; for a number, flag or
 //   enumeration it is an error (std::optional takes it as no value).
+// - Text is parsed by JsonReader, which refuses a document nested deeper than JsonReader::MaxDepth.
 // - Json::TryRead / TryWrite never throw: they answer false and an error text for the caller to
 //   log. JsonValue::Read / Write (and nlohmann's own `json j = record; j.get<Record>()`) throw.
 #include <nlohmann/json.hpp>
@@ -51,6 +52,7 @@
 #include "engine/json/JsonError.h"
 #include "engine/json/JsonField.h"
 #include "engine/json/JsonOptions.h"
+#include "engine/json/JsonReader.h"
 #include "engine/json/JsonValue.h"
 
 namespace engine {
@@ -62,15 +64,9 @@ public:
     // Parses `text` into a fresh T; `result` changes only on success.
     template <class T>
     static bool TryRead(std::string_view text, T& result, std::string& error, const JsonOptions& options = {}) {
-        try {
-            Document doc = Document::parse(text);
-            return TryFromJson(doc, result, error, options);
-        } catch (const std::exception& e) {
-            error = e.what();
-        } catch (...) {
-            error = "unknown error";
-        }
-        return false;
+        Document doc;
+        if (!JsonReader::TryParse(text, doc, error)) return false;
+        return TryFromJson(doc, result, error, options);
     }
 
     // Compact text (no indentation); bytes that are not UTF-8 are written as U+FFFD rather than

@@ -14,6 +14,13 @@ namespace engine {
 
 enum class PrefKind { Int, Float, String };
 
+// What a key holds, whatever its kind: the stored bytes (a number as its text, SQL NULL as none)
+// and whether they are a text value GetString answers. For keeping aside what cannot be read.
+struct PrefsRawValue {
+    std::string bytes;
+    bool isText = false;
+};
+
 class IPrefsStore {
 public:
     virtual ~IPrefsStore() = default;
@@ -34,6 +41,9 @@ public:
     virtual void FinishSaves() = 0;
     virtual std::vector<std::string> Keys() = 0;
     virtual std::optional<PrefKind> KindOf(std::string_view key) = 0;
+    // Nothing when the key is absent. By default from KindOf and the typed reads; a store that can
+    // hold values of no kind (a damaged or hand-edited database) answers those too.
+    virtual std::optional<PrefsRawValue> GetRaw(std::string_view key);
 
     // Transactions, used through PrefsTransaction. Begin opens one, or a nested level of the one this
     // thread holds; it throws PrefsTransactionError when another thread holds one or when none can be

@@ -32,14 +32,17 @@ PrefsSyncWriter::~PrefsSyncWriter() {
 }
 
 void PrefsSyncWriter::Request() {
-    bool start = false;
+    bool wake = false;
     {
         std::lock_guard lock(_mutex);
         ++_requested;
-        start = !_thread.joinable();
-        if (start) _thread = std::thread([this] { Run(); });
+        if (!_thread.joinable()) {
+            _thread = std::thread([this] { Run(); });
+            return;
+        }
+        wake = _waiting;  // a busy writer looks again before it sleeps
     }
-    if (!start) _wake.notify_one();
+    if (wake) _wake.notify_one();
 }
 
 void PrefsSyncWriter::Finish() {
@@ -51,7 +54,9 @@ void PrefsSyncWriter::Finish() {
 void PrefsSyncWriter::Run() {
     std::unique_lock lock(_mutex);
     for (;;) {
+        _waiting = true;
         _wake.wait(lock, [&] { return _stop || _requested > _completed; });
+        _waiting = false;
         if (_requested == _completed) break;  // stopping, with nothing left to do
         const uint64_t target = _requested;
         lock.unlock();
@@ -74,12 +79,13 @@ bool PrefsSyncWriter::OpenConnection() {
                           nullptr);
     }
     if (rc != SQLITE_OK) {
-        Log::Error("PrefsSyncWriter -> Open -> cannot open '{0}' for syncing: {1}", _path,
-                   SqlConnection::ErrorText(_db, rc));
+        _failures.Failed("Open", "connection", rc,
+                         fmt::format("cannot open '{0}' for syncing: {1}", _path, SqlConnection::ErrorText(_db, rc)));
         sqlite3_close_v2(_db);
         _db = nullptr;
         return false;
     }
+    _failures.Succeeded("connection");
     return true;
 }
 

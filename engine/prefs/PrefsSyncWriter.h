@@ -41,6 +41,7 @@ private:
     uint64_t _requested = 0;
     uint64_t _completed = 0;
     bool _stop = false;
+    bool _waiting = false;  // the thread sleeps until woken: only then does a request wake it
     std::thread _thread;  // started with the first request
     sqlite3* _db = nullptr;                      // used by the writer's thread only
     PrefsWriteFailures _failures{"PrefsSyncWriter"};  // likewise

@@ -627,4 +627,26 @@ std::optional<PrefKind> SqlitePrefsStore::KindOf(std::string_view key) {
     return std::nullopt;
 }
 
+std::optional<PrefsRawValue> SqlitePrefsStore::GetRaw(std::string_view key) {
+    auto lock = _gate.Enter();
+    auto use = _select->Begin();
+    use.BindText(1, key);
+    int rc = sqlite3_step(use.stmt);
+    if (rc != SQLITE_ROW) {
+        if (rc != SQLITE_DONE)
+            Log::Error("SqlitePrefsStore -> GetRaw -> cannot read '{0}': {1}", key, ErrorText(_db, rc));
+        return std::nullopt;
+    }
+    PrefsRawValue raw;
+    const int type = sqlite3_column_type(use.stmt, 1);
+    if (type == SQLITE_BLOB) {
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(use.stmt, 1));
+        if (p) raw.bytes.assign(p, static_cast<size_t>(sqlite3_column_bytes(use.stmt, 1)));
+    } else if (type != SQLITE_NULL) {
+        raw.bytes = std::string(ColumnText(use.stmt, 1));
+    }
+    raw.isText = type == SQLITE_TEXT && ColumnText(use.stmt, 0) == kKindString;
+    return raw;
+}
+
 }  // namespace engine

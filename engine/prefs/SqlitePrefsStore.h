@@ -50,6 +50,7 @@ public:
     void FinishSaves() override;
     std::vector<std::string> Keys() override;
     std::optional<PrefKind> KindOf(std::string_view key) override;
+    std::optional<PrefsRawValue> GetRaw(std::string_view key) override;
     void BeginTransaction() override;
     bool EndTransaction(bool commit) override;
     bool InTransaction() override;

@@ -35,6 +35,7 @@ struct TextStyle {
     float sizeScale = 1.f;
     bool truncate = false;  // lines below the rect's bottom are not drawn
     bool richText = true;   // false: tags are plain characters
+    bool operator==(const TextStyle&) const = default;
 };
 
 struct DrawCommand {
@@ -51,6 +52,7 @@ struct DrawCommand {
     bool fillClockwise = true;  // Filled radial: the direction the fill grows
     std::string text;      // Text: UTF-8, may hold the rich-text subset <b>, <color=#rrggbb>, <size=N>
     TextStyle style;
+    bool operator==(const DrawCommand&) const = default;
 };
 
 struct DrawList {

@@ -87,6 +87,13 @@ std::shared_ptr<Bitmap> RadialMask(const Bitmap& image, FillMethod method, int o
     return out;
 }
 
+PixelRect Grown(const PixelRect& r, int by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
+
+bool Touches(const PixelRect& a, const PixelRect& b) { return !PixelRect::Intersect(a, b).empty(); }
+
+// The box of `r` turned by `degrees` about `pivot`, with room for the back-ends' own rounding.
+PixelRect Turned(const Rect& r, float degrees, Vector2 pivot) { return Grown(PixelRect::Turned(r, degrees, pivot), 2); }
+
 }  // namespace
 
 float Renderer::ReferenceScale(float width, float height) {
@@ -107,6 +114,7 @@ void Renderer::Setup(const std::string& assetsDir, const FontPaths& fonts) {
         _catalog.MergeFile(file);
     _sprites.Clear();
     _ready = true;
+    ++_generation;
 }
 
 void Renderer::EnsureReady() {
@@ -134,11 +142,15 @@ SpriteCatalog& Renderer::Catalog() {
     return _catalog;
 }
 
-void Renderer::Render(const DrawList& list, IRenderDevice& device, int width, int height) {
+void Renderer::FrameSize(const DrawList& list, int& width, int& height) {
     if (list.screenSize.x >= 1 && list.screenSize.y >= 1) {
         width = static_cast<int>(std::lround(list.screenSize.x));
         height = static_cast<int>(std::lround(list.screenSize.y));
     }
+}
+
+void Renderer::Render(const DrawList& list, IRenderDevice& device, int width, int height) {
+    FrameSize(list, width, height);
     device.Begin(width, height, list.clearColor);
     _frameWidth = width;
     _frameHeight = height;
@@ -146,22 +158,64 @@ void Renderer::Render(const DrawList& list, IRenderDevice& device, int width, in
     device.End();
 }
 
-void Renderer::ApplyClip(IRenderDevice& device) { device.SetClip(_clips.empty() ? nullptr : &_clips.back()); }
+void Renderer::RenderAreas(const DrawList& list, IRenderDevice& device, int width, int height,
+                           const std::vector<PixelRect>& areas) {
+    if (areas.empty()) return;
+    FrameSize(list, width, height);
+    const PixelRect frame{0, 0, width, height};
+    for (const PixelRect& area : areas) {
+        // The whole frame is drawn uncut, exactly as Render draws it.
+        if (PixelRect::Intersect(area, frame) == frame) return Render(list, device, width, height);
+    }
+    for (const PixelRect& area : areas) {
+        if (!device.BeginArea(width, height, area, list.clearColor)) return Render(list, device, width, height);
+        _frameWidth = width;
+        _frameHeight = height;
+        _area = &area;
+        DrawCommands(list, device);
+        _area = nullptr;
+    }
+    device.End();
+}
+
+bool Renderer::CurrentClip(PixelRect& clip) const {
+    if (_clips.empty() && !_area) return false;
+    clip = _clips.empty() ? *_area : _area ? PixelRect::Intersect(*_area, _clips.back()) : _clips.back();
+    return true;
+}
+
+void Renderer::ApplyClip(IRenderDevice& device) {
+    PixelRect clip;
+    device.SetClip(CurrentClip(clip) ? &clip : nullptr);
+}
+
+bool Renderer::MayTouchArea(const DrawCommand& c) {
+    if (c.kind == DrawKind::PushClip || c.kind == DrawKind::PopClip) return true;
+    // Plain boxes answer from their rectangle; texts and turned commands need their full bounds.
+    if (c.kind != DrawKind::Text && c.rotation == 0) return Touches(Grown(PixelRect::Snap(c.rect), 1), *_area);
+    return Touches(Bounds(c), *_area);
+}
 
 void Renderer::Draw(const DrawList& list, IRenderDevice& device) {
+    _area = nullptr;
+    DrawCommands(list, device);
+}
+
+void Renderer::DrawCommands(const DrawList& list, IRenderDevice& device) {
     EnsureReady();
     // Lengths in the catalogue follow the screen the list was laid out for, else the frame's.
     _scale = list.screenSize.x >= 1 && list.screenSize.y >= 1
                  ? ReferenceScale(list.screenSize.x, list.screenSize.y)
                  : ReferenceScale(static_cast<float>(_frameWidth), static_cast<float>(_frameHeight));
     _clips.clear();
-    device.SetClip(nullptr);
+    ApplyClip(device);
     for (const DrawCommand& c : list.commands) {
         if (!Sane(c)) {
             if (!_reportedInsane) Log::Error("Renderer -> Draw -> skipping a command with an unusable rect or value");
             _reportedInsane = true;
             continue;
         }
+        if (_area && !MayTouchArea(c)) continue;
         switch (c.kind) {
             case DrawKind::Rect: DrawRect(c, device, c.radius); break;
             case DrawKind::Sprite: DrawSprite(c, device); break;
@@ -180,7 +234,33 @@ void Renderer::Draw(const DrawList& list, IRenderDevice& device) {
         }
     }
     _clips.clear();
-    device.SetClip(nullptr);
+    ApplyClip(device);
+}
+
+PixelRect Renderer::Bounds(const DrawCommand& c) {
+    if (!Sane(c)) return {};
+    switch (c.kind) {
+        case DrawKind::PushClip:
+        case DrawKind::PopClip: return {};
+        case DrawKind::Rect:
+        case DrawKind::Sprite: {
+            // Everything a box draws stays in its snapped rectangle, turned about its centre.
+            const PixelRect r = PixelRect::Snap(c.rect);
+            if (r.empty()) return {};
+            return c.rotation == 0 ? Grown(r, 1) : Turned(r.ToRect(), c.rotation, c.rect.center());
+        }
+        case DrawKind::Text: {
+            // Text may run past its rectangle (no wrap, a tall block), so the pieces themselves count.
+            PixelRect box;
+            if (c.text.empty()) return box;
+            EnsureReady();
+            ForEachTextPiece(c, [&](const std::shared_ptr<const Bitmap>&, const TextSegment&, const Rect& dst) {
+                box = PixelRect::Union(box, c.rotation == 0 ? Grown(PixelRect::Snap(dst), 1) : Turned(dst, c.rotation, c.rect.center()));
+            });
+            return box;
+        }
+    }
+    return {0, 0, _frameWidth, _frameHeight};
 }
 
 bool Renderer::DrawSliced(const std::shared_ptr<const Bitmap>& image, const SliceBorders& b, const PixelRect& dst,
@@ -309,7 +389,8 @@ void Renderer::DrawSprite(const DrawCommand& c, IRenderDevice& device) {
         const int count = ((r.w + tw - 1) / tw) * ((r.h + th - 1) / th);
         if (count <= 4096) {
             auto tile = SpriteImage(def, tw, th, _scale);
-            const PixelRect clip = _clips.empty() ? r : PixelRect::Intersect(_clips.back(), r);
+            PixelRect clip = r;
+            if (PixelRect outer; CurrentClip(outer)) clip = PixelRect::Intersect(outer, r);
             device.SetClip(&clip);
             for (int y = r.y; y < r.bottom(); y += th)
                 for (int x = r.x; x < r.right(); x += tw)
@@ -354,8 +435,8 @@ void Renderer::DrawSprite(const DrawCommand& c, IRenderDevice& device) {
     device.DrawImage(image, {0, 0, r.w, r.h}, r.ToRect(), c.color, c.rotation, pivot);
 }
 
-void Renderer::DrawText(const DrawCommand& c, IRenderDevice& device) {
-    if (c.text.empty() || c.color.a <= 0) return;
+template <class Piece>
+void Renderer::ForEachTextPiece(const DrawCommand& c, Piece&& piece) {
     auto layout = _text->Layout(c.text, c.style, c.rect.width);
     if (layout->lines.empty()) return;
     const int a = std::clamp(static_cast<int>(c.style.alignment), 0, 8);
@@ -363,7 +444,6 @@ void Renderer::DrawText(const DrawCommand& c, IRenderDevice& device) {
     const float top = row == 0 ? c.rect.y
                       : row == 1 ? c.rect.y + (c.rect.height - layout->size.y) / 2
                                  : c.rect.yMax() - layout->size.y;
-    const Vector2 pivot = c.rect.center();
     for (const TextLine& line : layout->lines) {
         const float left = col == 0 ? c.rect.x
                            : col == 1 ? c.rect.x + (c.rect.width - line.width) / 2
@@ -371,19 +451,25 @@ void Renderer::DrawText(const DrawCommand& c, IRenderDevice& device) {
         for (const TextSegment& seg : line.segments) {
             auto image = _text->SegmentImage(seg);
             if (!image) continue;
-            Color tint = c.color;
-            if (seg.emoji && _text->Fonts().HasEmoji()) tint = Color(1, 1, 1, c.color.a);
-            else if (seg.color) tint = Color(seg.color->r, seg.color->g, seg.color->b, seg.color->a * c.color.a);
             float x = left + seg.x, y = top + line.y + line.ascent - seg.ascent;
             if (c.rotation == 0) {
                 x = std::round(x);
                 y = std::round(y);
             }
-            device.DrawImage(image, {0, 0, image->width(), image->height()},
-                             Rect(x, y, static_cast<float>(image->width()), static_cast<float>(image->height())), tint,
-                             c.rotation, pivot);
+            piece(image, seg, Rect(x, y, static_cast<float>(image->width()), static_cast<float>(image->height())));
         }
     }
+}
+
+void Renderer::DrawText(const DrawCommand& c, IRenderDevice& device) {
+    if (c.text.empty() || c.color.a <= 0) return;
+    const Vector2 pivot = c.rect.center();
+    ForEachTextPiece(c, [&](const std::shared_ptr<const Bitmap>& image, const TextSegment& seg, const Rect& dst) {
+        Color tint = c.color;
+        if (seg.emoji && _text->Fonts().HasEmoji()) tint = Color(1, 1, 1, c.color.a);
+        else if (seg.color) tint = Color(seg.color->r, seg.color->g, seg.color->b, seg.color->a * c.color.a);
+        device.DrawImage(image, {0, 0, image->width(), image->height()}, dst, tint, c.rotation, pivot);
+    });
 }
 
 bool InstallTextMeasurer(Runtime& runtime) {

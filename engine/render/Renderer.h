@@ -32,8 +32,24 @@ public:
 
     // A whole frame: Begin (the list's screen size, else width x height), the commands, End.
     void Render(const DrawList& list, IRenderDevice& device, int width, int height);
+    // A frame over the device's last one that redraws only `areas` (what DrawListDiff found): each
+    // area cleared and drawn under its own clip. A whole frame when the device holds no last frame
+    // of that size or an area is the whole frame; nothing at all for no areas.
+    void RenderAreas(const DrawList& list, IRenderDevice& device, int width, int height,
+                     const std::vector<PixelRect>& areas);
     // The commands only, into a frame the caller began.
     void Draw(const DrawList& list, IRenderDevice& device);
+
+    // Every pixel `command` may change, before clips; empty for one that draws nothing. A kind this
+    // does not know answers the whole frame, so a new kind of command is never left stale on screen.
+    PixelRect Bounds(const DrawCommand& command);
+    // The size a list is drawn at: its own screen size when it has one, else width x height.
+    static void FrameSize(const DrawList& list, int& width, int& height);
+    // Rises whenever the fonts and the catalogue are set up again: frames drawn before may differ.
+    uint64_t Generation() {
+        EnsureReady();
+        return _generation;
+    }
 
     TextEngine& Text();
     std::shared_ptr<TextEngine> TextShared();
@@ -47,6 +63,13 @@ public:
 
 private:
     void EnsureReady();
+    void DrawCommands(const DrawList& list, IRenderDevice& device);
+    // False when the frame is not cut (no area, no clip pushed).
+    bool CurrentClip(PixelRect& clip) const;
+    bool MayTouchArea(const DrawCommand& c);
+    // Calls `piece(image, segment, dst)` for each picture a text command draws, where DrawText puts it.
+    template <class Piece>
+    void ForEachTextPiece(const DrawCommand& c, Piece&& piece);
     void DrawRect(const DrawCommand& c, IRenderDevice& device, float radius);
     void DrawSprite(const DrawCommand& c, IRenderDevice& device);
     void DrawText(const DrawCommand& c, IRenderDevice& device);
@@ -73,6 +96,8 @@ private:
     std::string _spriteKey;
     std::string _fillKey;
     std::vector<PixelRect> _clips;
+    const PixelRect* _area = nullptr;  // RenderAreas: the area being redrawn
+    uint64_t _generation = 0;
     float _scale = 0.5f;
     int _frameWidth = 540, _frameHeight = 960;
     bool _reportedInsane = false;

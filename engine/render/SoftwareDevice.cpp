@@ -1,5 +1,6 @@
 #include "engine/render/SoftwareDevice.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -65,6 +66,14 @@ void SoftwareDevice::Begin(int width, int height, const Color& clear) {
     if (_target.width() != width || _target.height() != height) _target = Bitmap(width, height);
     _target.Fill(Bitmap::Premultiplied(clear));
     _clip = {0, 0, _target.width(), _target.height()};
+}
+
+bool SoftwareDevice::BeginArea(int width, int height, const PixelRect& area, const Color& clear) {
+    if (_target.empty() || _target.width() != width || _target.height() != height) return false;
+    _clip = PixelRect::Intersect(area, {0, 0, width, height});
+    const uint32_t c = Bitmap::Premultiplied(clear);
+    for (int y = _clip.y; y < _clip.bottom(); ++y) std::fill(_target.row(y) + _clip.x, _target.row(y) + _clip.right(), c);
+    return true;
 }
 
 void SoftwareDevice::SetClip(const PixelRect* clip) {
@@ -155,20 +164,7 @@ void SoftwareDevice::Rotated(const Bitmap& image, const PixelRect& src, const Re
                              Vector2 pivot) {
     const float rad = rotation * Mathf::PI / 180.f;
     const float c = std::cos(rad), s = std::sin(rad);
-    // Bounding box of the turned rect.
-    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-    const Vector2 corners[4] = {{dst.x, dst.y}, {dst.xMax(), dst.y}, {dst.x, dst.yMax()}, {dst.xMax(), dst.yMax()}};
-    for (const Vector2& p : corners) {
-        const Vector2 q = p - pivot;
-        const float x = pivot.x + q.x * c - q.y * s, y = pivot.y + q.x * s + q.y * c;
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
-    }
-    const PixelRect box{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)),
-                        static_cast<int>(std::ceil(maxX)) - static_cast<int>(std::floor(minX)),
-                        static_cast<int>(std::ceil(maxY)) - static_cast<int>(std::floor(minY))};
+    const PixelRect box = PixelRect::Turned(dst, rotation, pivot);
     const PixelRect d = PixelRect::Intersect(box, _clip);
     if (d.empty()) return;
     const float sx = static_cast<float>(src.w) / dst.width, sy = static_cast<float>(src.h) / dst.height;

@@ -10,6 +10,8 @@ namespace engine {
 class SoftwareDevice : public IRenderDevice {
 public:
     void Begin(int width, int height, const Color& clear) override;
+    // The last frame stays in the picture, so a frame can redraw only what changed.
+    bool BeginArea(int width, int height, const PixelRect& area, const Color& clear) override;
     void SetClip(const PixelRect* clip) override;
     void FillRect(const PixelRect& rect, const Color& color) override;
     void DrawImage(const std::shared_ptr<const Bitmap>& image, const PixelRect& src, const Rect& dst,

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonReader.h"
 #include "engine/render/RichText.h"
 
 namespace engine {
@@ -83,9 +85,13 @@ bool SpriteCatalog::LoadFile(const std::string& path) {
         _sprites.clear();
         return false;
     }
-    json doc = json::parse(in, nullptr, false);
-    if (doc.is_discarded()) {
-        Log::Error("SpriteCatalog -> LoadFile -> '{0}' is not valid JSON; every sprite draws as the placeholder", path);
+    std::stringstream text;
+    text << in.rdbuf();
+    json doc;
+    std::string error;
+    if (!JsonReader::TryParse(text.str(), doc, error)) {
+        Log::Error("SpriteCatalog -> LoadFile -> '{0}' is not valid JSON ({1}); every sprite draws as the placeholder",
+                   path, error);
         _sprites.clear();
         return false;
     }
@@ -110,9 +116,12 @@ bool SpriteCatalog::MergeFile(const std::string& path) {
         Log::Error("SpriteCatalog -> MergeFile -> cannot read '{0}'", path);
         return false;
     }
-    json doc = json::parse(in, nullptr, false);
-    if (doc.is_discarded()) {
-        Log::Error("SpriteCatalog -> MergeFile -> '{0}' is not valid JSON", path);
+    std::stringstream text;
+    text << in.rdbuf();
+    json doc;
+    std::string error;
+    if (!JsonReader::TryParse(text.str(), doc, error)) {
+        Log::Error("SpriteCatalog -> MergeFile -> '{0}' is not valid JSON ({1})", path, error);
         return false;
     }
     SpriteCatalog extra;

@@ -2,7 +2,16 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <cmath>
+#include <string>
+#include <thread>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -11,6 +20,28 @@
 
 namespace engine {
 
+namespace {
+
+// The graphics driver behind SDL's renderer is unloaded before the leak check at exit, and what it
+// kept for the whole run then shows as leaks of no library; kept loaded, its own data still points
+// at that memory and nothing is reported. Sanitizer builds only.
+void KeepGraphicsDriversLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            const std::string path = info->dlpi_name ? info->dlpi_name : "";
+            if (path.find("/dri/") != std::string::npos)
+                static_cast<std::vector<std::string>*>(out)->push_back(path);
+            return 0;
+        },
+        &drivers);
+    for (const std::string& path : drivers) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
+
+}  // namespace
+
 std::unique_ptr<IFrameHost> CreateWindowHost(const HostOptions& options) { return WindowHost::Create(options); }
 
 std::unique_ptr<WindowHost> WindowHost::Create(const HostOptions& options) {
@@ -18,6 +49,10 @@ std::unique_ptr<WindowHost> WindowHost::Create(const HostOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The software renderer draws into the window's own pixels. Without this SDL would hand each
+    // finished frame to a second, OpenGL renderer to show it, which without a graphics card is a
+    // software rasteriser of its own: about twice the CPU of a frame and some 100 MB more memory.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error("WindowHost -> Create -> no display: {0}", SDL_GetError());
         return nullptr;
@@ -37,6 +72,7 @@ std::unique_ptr<WindowHost> WindowHost::Create(const HostOptions& options) {
         Log::Error("WindowHost -> Create -> no renderer: {0}", SDL_GetError());
         return nullptr;
     }
+    KeepGraphicsDriversLoaded();
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(host->_renderer, &info);
     host->_device = std::make_unique<SdlDevice>(host->_renderer);
@@ -109,7 +145,11 @@ bool WindowHost::HandleEvent(Runtime& runtime, const SDL_Event& e) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_CLOSE: _closed = true; break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_RESIZED: UpdateScreen(runtime); break;
+                case SDL_WINDOWEVENT_RESIZED:
+                    // The window's pixels may be new, whatever the size.
+                    _diff.Invalidate();
+                    UpdateScreen(runtime);
+                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                     _minimized = true;
                     runtime.Pause(true);
@@ -117,11 +157,13 @@ bool WindowHost::HandleEvent(Runtime& runtime, const SDL_Event& e) {
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_SHOWN:
+                    _exposed = true;
                     if (_minimized) {
                         _minimized = false;
                         runtime.Pause(false);
                     }
                     break;
+                case SDL_WINDOWEVENT_EXPOSED: _exposed = true; break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: runtime.Focus(true); break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: runtime.Focus(false); break;
                 default: break;
@@ -166,6 +208,12 @@ bool WindowHost::HandleEvent(Runtime& runtime, const SDL_Event& e) {
             if (e.type == SDL_FINGERUP) _fingers.erase(e.tfinger.fingerId);
             break;
         }
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // The renderer lost its textures, the kept frame among them.
+            _device->Reset();
+            _diff.Invalidate();
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.repeat) break;
@@ -187,28 +235,34 @@ void WindowHost::Present(Runtime& runtime) {
     if (_minimized) return;
     UpdateScreen(runtime);
     auto& renderer = runtime.Service<Renderer>();
-    if (const DrawList* list = runtime.Singletons().Find<DrawList>()) {
-        renderer.Render(*list, *_device, _pixelsW, _pixelsH);
+    const DrawList* found = runtime.Singletons().Find<DrawList>();
+    const DrawList& list = found ? *found : _noList;
+    if (_exposed && !_device->HasLast()) _diff.Invalidate();
+    const std::vector<PixelRect>& areas = _diff.Compare(list, _pixelsW, _pixelsH, renderer);
+    if (areas.empty()) {
+        if (!_exposed) {
+            ++_counts.unchanged;
+            return;
+        }
+        _device->ShowLast();
     } else {
-        _device->Begin(_pixelsW, _pixelsH, DrawList{}.clearColor);
-        _device->End();
+        const bool whole = areas.size() == 1 && areas[0] == PixelRect{0, 0, _pixelsW, _pixelsH};
+        ++(whole ? _counts.whole : _counts.areas);
+        renderer.RenderAreas(list, *_device, _pixelsW, _pixelsH, areas);
     }
+    _exposed = false;
     SDL_RenderPresent(_renderer);
 }
 
 void WindowHost::Pace(Runtime& runtime) {
+    using Clock = std::chrono::steady_clock;
     const int fps = runtime.targetFrameRate > 0 ? runtime.targetFrameRate : 60;
-    const uint64_t freq = SDL_GetPerformanceFrequency();
-    const uint64_t period = freq / static_cast<uint64_t>(fps);
-    uint64_t now = SDL_GetPerformanceCounter();
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(1'000'000'000 / fps));
+    const Clock::time_point now = Clock::now();
     // Far behind (a stall, a breakpoint): start the rhythm again instead of racing to catch up.
-    if (_nextFrame == 0 || now > _nextFrame + period) _nextFrame = now;
-    if (now < _nextFrame) {
-        const uint64_t ms = (_nextFrame - now) * 1000 / freq;
-        if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
-        while (SDL_GetPerformanceCounter() < _nextFrame) {
-        }
-    }
+    if (_nextFrame == Clock::time_point{} || now > _nextFrame + period) _nextFrame = now;
+    // A sleep, never a spin: the kernel wakes the thread within a few tens of microseconds.
+    if (now < _nextFrame) std::this_thread::sleep_until(_nextFrame);
     _nextFrame += period;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/json/JsonReader.h"
 #include "game/core/CollectionExtensions.h"
 #include "game/rewards/TaskConditionController.h"
 
@@ -16,12 +17,12 @@ bool BalanceConfigs::FromJson(const nlohmann::json& document, std::string& error
     bool haveOrdered = false;
     if (auto text = engine::Runtime::Current().Assets().LoadText(TemplatePath())) {
         try {
-            ordered = nlohmann::ordered_json::parse(*text);
-            haveOrdered = nlohmann::json::parse(*text) == document;
+            ordered = engine::JsonReader::Parse<nlohmann::ordered_json>(*text);
+            haveOrdered = engine::JsonReader::Parse(*text) == document;
         } catch (const std::exception&) {
         }
     }
-    if (!haveOrdered) ordered = nlohmann::ordered_json::parse(document.dump());
+    if (!haveOrdered) ordered = engine::JsonReader::Parse<nlohmann::ordered_json>(document.dump());
     auto balance = std::make_shared<BalanceModel>();
     if (!balance->FromJson(ordered, error)) return false;
     size_t tasks = balance->Tasks.size(), rewards = balance->Rewards.size(), conditions = balance->Conditions.size();

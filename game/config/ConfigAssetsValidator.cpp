@@ -5,6 +5,7 @@
 #include <sstream>
 #include <unordered_set>
 
+#include "engine/json/JsonReader.h"
 #include "engine/render/SpriteCatalog.h"
 #include "game/config/BackpackConfig.h"
 #include "game/config/GameConfig.h"
@@ -25,13 +26,10 @@ bool ReadFile(const std::string& path, OJ& doc, std::string& error) {
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    try {
-        doc = OJ::parse(ss.str());
-        return true;
-    } catch (const std::exception& e) {
-        error = "'" + path + "' -> " + e.what();
-        return false;
-    }
+    std::string problem;
+    if (engine::JsonReader::TryParse(ss.str(), doc, problem)) return true;
+    error = "'" + path + "' -> " + problem;
+    return false;
 }
 
 // Sprite names of a catalogue document: its "sprites" and every name its "families" make.

@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/StaticValue.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonReader.h"
 #include "game/config/ConfigServices.h"
 #include "game/config/GameConfigRawModel.h"
 #include "game/core/PrefsManager.h"
@@ -109,7 +110,7 @@ bool GameConfig::FromJson(const nlohmann::json& doc, std::string& error) {
     GameConfigRawModel defaultRaw;
     if (auto text = assets.LoadText(defaultPath)) {
         try {
-            defaultRaw.Read(nlohmann::ordered_json::parse(*text), defaultPath, problems);
+            defaultRaw.Read(engine::JsonReader::Parse<nlohmann::ordered_json>(*text), defaultPath, problems);
         } catch (const std::exception& e) {
             problems.push_back("'" + defaultPath + "' -> " + e.what());
         }
@@ -141,7 +142,7 @@ bool GameConfig::FromJson(const nlohmann::json& doc, std::string& error) {
     GameConfigRawModel tables;
     nlohmann::ordered_json tableDoc = nlohmann::ordered_json::object();
     for (const char* name : {"BackpackCellPrice", "Library", "ShopOffers"})
-        if (doc.contains(name)) tableDoc[name] = nlohmann::ordered_json::parse(doc[name].dump());
+        if (doc.contains(name)) tableDoc[name] = engine::JsonReader::Parse<nlohmann::ordered_json>(doc[name].dump());
     tables.Read(tableDoc, source, problems);
     try {
         _backpackConfig = std::make_shared<game::BackpackConfig>(tables.BackpackCellPriceList);
@@ -167,7 +168,8 @@ void GameConfig::LogUnknownObjects(const GameConfigAsset& asset, const std::stri
     auto check = [&](const char* table, size_t row, const std::string& rowId, const std::vector<std::string>& ids) {
         for (auto& id : ids)
             if (!known(id))
-                engine::Log::Error("GameConfig -> LoadConfig -> '{0}' {1} row '{2}' ({3}) -> unknown object '{4}'", source,
+                engine::Log::Error("GameConfig -> LoadConfig -> '{0}' {1} row '{2}' ({3}) -> unknown object '{4}'",
+                                   source,
                                    table, row, rowId, id);
     };
     auto& quests = asset.QuestsConfig()->QuestItemModels();

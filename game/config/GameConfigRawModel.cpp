@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/json/Json.h"
+#include "engine/json/JsonReader.h"
 #include "game/config/FieldSize.h"
 #include "game/config/ImportListParser.h"
 #include "game/config/QuestsConfig.h"
@@ -136,7 +137,7 @@ void ParseQuest(BaseQuestItem& q) {
 }  // namespace
 
 bool GameConfigRawModel::Read(const nlohmann::json& doc, const std::string& source, std::vector<std::string>& problems) {
-    return Read(OJ::parse(doc.dump()), source, problems);
+    return Read(engine::JsonReader::Parse<OJ>(doc.dump()), source, problems);
 }
 
 bool GameConfigRawModel::Read(const OJ& doc, const std::string& source, std::vector<std::string>& problems) {

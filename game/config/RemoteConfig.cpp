@@ -12,6 +12,8 @@ bool RemoteConfig::FromJson(const nlohmann::json& document, std::string& error) 
     }
     _configUrlParam.clear();
     _items.clear();
+    _shipped.clear();
+    _warned.clear();
     if (auto it = document.find("_configUrlParam"); it != document.end() && it->is_string())
         _configUrlParam = it->get<std::string>();
     auto items = document.find("_items");
@@ -39,7 +41,16 @@ bool RemoteConfig::FromJson(const nlohmann::json& document, std::string& error) 
             engine::Log::Error("RemoteConfig -> FromJson -> the value of '{0}' is not a text", it.key());
         }
     }
+    _shipped = _items;
     return true;
+}
+
+void RemoteConfig::WarnUnreadable(ERemoteConfigKey key, const std::string& text, const std::string& applied) {
+    auto it = _warned.find(key);
+    if (it != _warned.end() && it->second.StringValue() == text) return;
+    _warned[key] = RemoteConfigItem(text);
+    engine::Log::Warning("RemoteConfig -> GetValue -> '{0}' = '{1}' is not a number; '{2}' applies instead",
+                         engine::EnumToString(key), engine::Log::Excerpt(text), applied);
 }
 
 RemoteConfigItem* RemoteConfig::GetItem(ERemoteConfigKey key, bool canCreate) {

@@ -19,13 +19,27 @@ public:
 
     // The key's item; made empty when absent and `canCreate`, else null.
     virtual RemoteConfigItem* GetItem(ERemoteConfigKey key, bool canCreate);
-    // A missing item gives `defaultValue`; an item's text, even empty or unreadable, goes through
-    // the converter of T.
+    // A missing item gives `defaultValue`; an item's text goes through the converter of T. A number
+    // that does not parse gives the shipped value instead, with a warning naming key and text.
     template <class T>
     T GetValue(ERemoteConfigKey key, const T& defaultValue) {
         RemoteConfigItem* item = GetItem(key, false);
         if (!item) return defaultValue;
-        return RemoteConfigConverters::Read<T>(item->StringValue());
+        T value{};
+        if (RemoteConfigConverters::TryRead<T>(item->StringValue(), value)) return value;
+        value = ShippedValue<T>(key, defaultValue);
+        WarnUnreadable(key, item->StringValue(), RemoteConfigConverters::Write<T>(value));
+        return value;
+    }
+    // What the asset itself ships for the key, before cached or fetched texts replaced it;
+    // `defaultValue` when it ships none that reads as T.
+    template <class T>
+    T ShippedValue(ERemoteConfigKey key, const T& defaultValue) const {
+        auto it = _shipped.find(key);
+        T value{};
+        if (it == _shipped.end() || !RemoteConfigConverters::TryRead<T>(it->second.StringValue(), value))
+            return defaultValue;
+        return value;
     }
     virtual void SetValue(ERemoteConfigKey key, const std::string& value, bool force);
     template <class T>
@@ -36,8 +50,13 @@ public:
     const RemoteConfigDictionary& Items() const { return _items; }
 
 private:
+    // Once per key and text, so a value read every frame does not flood the log.
+    void WarnUnreadable(ERemoteConfigKey key, const std::string& text, const std::string& applied);
+
     std::string _configUrlParam;
     RemoteConfigDictionary _items;
+    RemoteConfigDictionary _shipped;
+    RemoteConfigDictionary _warned;
 };
 
 }  // namespace game

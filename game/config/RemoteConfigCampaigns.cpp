@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonReader.h"
 #include "game/core/PrefsManager.h"
 
 namespace game {
@@ -33,7 +34,7 @@ bool RemoteConfigCampaigns::SetRemoteConfig(const std::string& name, const nlohm
 
 void RemoteConfigCampaigns::SetValues(const std::string& values) {
     try {
-        nlohmann::ordered_json doc = nlohmann::ordered_json::parse(values);
+        auto doc = engine::JsonReader::Parse<nlohmann::ordered_json>(values);
         if (!doc.is_null()) {
             if (!doc.is_object()) throw std::runtime_error("the campaign table is not an object");
             _campaigns.Clear();
@@ -45,6 +46,12 @@ void RemoteConfigCampaigns::SetValues(const std::string& values) {
         engine::Log::Exception(e, "RemoteConfigCampaigns -> SetValues");
     }
     if (PrefsManager::HasKey(EPrefsKey::ads_campaign)) SetCampaign(PrefsManager::GetString(EPrefsKey::ads_campaign));
+}
+
+void RemoteConfigCampaigns::WarnUnreadable(ERemoteConfigKey key, const std::string& text) const {
+    engine::Log::Warning("RemoteConfigCampaigns -> TryGetValue -> '{0}' = '{1}' in campaign '{2}' is not a number; the "
+                         "remote value applies",
+                         engine::EnumToString(key), engine::Log::Excerpt(text), _currentCampaignId);
 }
 
 void RemoteConfigCampaigns::SetCampaign(const std::string& campaign) {

@@ -22,14 +22,15 @@ public:
     }
     // Loads the table from JSON text: {"campaign": {"remote key": "text", ...}, ...}.
     void SetValues(const std::string& values);
-    // The active campaign's value of `key`, when it holds one.
+    // The active campaign's value of `key`, when it holds one; a number that does not parse is
+    // logged and left to the remote value.
     template <class T>
     bool TryGetValue(ERemoteConfigKey key, T& value) {
         if (IsActive()) {
             auto it = _currentCampaign->find(key);
             if (it != _currentCampaign->end()) {
-                value = RemoteConfigConverters::Read<T>(it->second.StringValue());
-                return true;
+                if (RemoteConfigConverters::TryRead<T>(it->second.StringValue(), value)) return true;
+                WarnUnreadable(key, it->second.StringValue());
             }
         }
         value = T{};
@@ -40,6 +41,7 @@ public:
     const CampaignsModel& Campaigns() const { return _campaigns; }
 
 private:
+    void WarnUnreadable(ERemoteConfigKey key, const std::string& text) const;
     bool SetRemoteConfig(const std::string& name, const nlohmann::ordered_json& values);
 
     CampaignsModel _campaigns;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonReader.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/PrefsManager.h"
 #include "game/online/FirebaseController.h"
@@ -136,7 +137,7 @@ void RemoteConfigController::LoadSavedRemoteConfig() {
     std::string text = PrefsManager::GetString(EPrefsKey::remote_configs, std::string(), false);
     if (text.empty()) return;
     try {
-        auto doc = nlohmann::ordered_json::parse(text);
+        auto doc = engine::JsonReader::Parse<nlohmann::ordered_json>(text);
         if (!doc.is_object()) throw std::runtime_error("the cached values are not an object");
         std::vector<std::pair<std::string, std::string>> map;
         for (auto it = doc.begin(); it != doc.end(); ++it) {

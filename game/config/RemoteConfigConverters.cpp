@@ -59,26 +59,37 @@ int ToByte(float v) {
 
 }  // namespace
 
-int RemoteConfigConverters::IntValueConverter::Parse(std::string_view text) {
+bool RemoteConfigConverters::IntValueConverter::TryParse(std::string_view text, int& out) {
     std::string_view s = Trim(text);
     bool negative = false;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
         negative = s.front() == '-';
         s.remove_prefix(1);
     }
-    if (s.empty()) return 0;
+    if (s.empty()) return false;
     int64_t value = 0;
     for (char c : s) {
-        if (c < '0' || c > '9') return 0;
+        if (c < '0' || c > '9') return false;
         value = value * 10 + (c - '0');
-        if (value > 2147483648LL) return 0;
+        if (value > 2147483648LL) return false;
     }
     if (negative) value = -value;
-    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min()) return 0;
-    return static_cast<int>(value);
+    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min()) return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+int RemoteConfigConverters::IntValueConverter::Parse(std::string_view text) {
+    int value = 0;
+    return TryParse(text, value) ? value : 0;
 }
 
 float RemoteConfigConverters::FloatValueConverter::Parse(std::string_view text) {
+    float value = 0.f;
+    return TryParse(text, value) ? value : 0.f;
+}
+
+bool RemoteConfigConverters::FloatValueConverter::TryParse(std::string_view text, float& out) {
     std::string_view s = Trim(text);
     bool parens = false;
     int signs = 0;
@@ -102,14 +113,19 @@ float RemoteConfigConverters::FloatValueConverter::Parse(std::string_view text) 
             negative = s.back() == '-', signs = 1, more = true, s.remove_suffix(1);
         s = Trim(s);
     }
-    if (parens != closed || (parens && signs)) return 0.f;
+    if (parens != closed || (parens && signs)) return false;
     if (parens) negative = true;
 
     if (!s.empty() && (s.front() == 'i' || s.front() == 'I' || s.front() == 'n' || s.front() == 'N')) {
-        if (engine::AsciiEqualsIgnoreCase(s, "infinity"))
-            return negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
-        if (engine::AsciiEqualsIgnoreCase(s, "nan")) return std::numeric_limits<float>::quiet_NaN();
-        return 0.f;
+        if (engine::AsciiEqualsIgnoreCase(s, "infinity")) {
+            out = negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+            return true;
+        }
+        if (engine::AsciiEqualsIgnoreCase(s, "nan")) {
+            out = std::numeric_limits<float>::quiet_NaN();
+            return true;
+        }
+        return false;
     }
 
     // Digits with group separators, then an optional fraction and exponent, copied without the
@@ -130,29 +146,30 @@ float RemoteConfigConverters::FloatValueConverter::Parse(std::string_view text) 
         clean[len++] = '.';
         for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) clean[len++] = s[i], ++digits;
     }
-    if (digits == 0) return 0.f;
+    if (digits == 0) return false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         clean[len++] = 'e';
         ++i;
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) clean[len++] = s[i++];
         int expDigits = 0;
         for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) clean[len++] = s[i], ++expDigits;
-        if (expDigits == 0) return 0.f;
+        if (expDigits == 0) return false;
     }
-    if (i != s.size()) return 0.f;
+    if (i != s.size()) return false;
 
     float value = 0.f;
     auto [ptr, ec] = std::from_chars(clean, clean + len, value);
-    if (ptr != clean + len) return 0.f;
+    if (ptr != clean + len) return false;
     if (ec == std::errc::result_out_of_range) {
         // Too large reads as infinity, too small as zero, as a float parse of the text would.
         double d = 0;
         std::from_chars(clean, clean + len, d);
         value = std::fabs(d) >= 1.0 ? std::numeric_limits<float>::infinity() : 0.f;
     } else if (ec != std::errc()) {
-        return 0.f;
+        return false;
     }
-    return negative ? -value : value;
+    out = negative ? -value : value;
+    return true;
 }
 
 std::string RemoteConfigConverters::FloatValueConverter::Format(float value) {

@@ -36,21 +36,24 @@ public:
     };
 
     // Optional sign and surrounding white space; no group separators, no decimals. Anything else,
-    // or a number outside 32 bits, reads as 0.
+    // or a number outside 32 bits, reads as 0 (TryParse answers false).
     class IntValueConverter final : public IGenericValueConverter<int> {
     public:
         int FromString(const std::string& text) const override { return Parse(text); }
         std::string ToString(const int& value) const override { return std::to_string(value); }
         static int Parse(std::string_view text);
+        static bool TryParse(std::string_view text, int& out);
     };
 
     // Every number style: signs before or after, parentheses for a negative, decimal point, exponent,
-    // group separators (so "1,5" reads as 15), the currency sign and white space. Unreadable gives 0.
+    // group separators (so "1,5" reads as 15), the currency sign and white space. Unreadable gives 0
+    // (TryParse answers false); too large for a float is infinity.
     class FloatValueConverter final : public IGenericValueConverter<float> {
     public:
         float FromString(const std::string& text) const override { return Parse(text); }
         std::string ToString(const float& value) const override { return Format(value); }
         static float Parse(std::string_view text);
+        static bool TryParse(std::string_view text, float& out);
         static std::string Format(float value);
     };
 
@@ -110,6 +113,16 @@ public:
             else return T{};
         } else {
             return ConverterFor<T>().FromString(text);
+        }
+    }
+    // As Read, but a number that does not parse answers false (other kinds always read).
+    template <class T>
+    static bool TryRead(const std::string& text, T& out) {
+        if constexpr (std::is_same_v<T, int>) return IntValueConverter::TryParse(text, out);
+        else if constexpr (std::is_same_v<T, float>) return FloatValueConverter::TryParse(text, out);
+        else {
+            out = Read<T>(text);
+            return true;
         }
     }
     template <class T>

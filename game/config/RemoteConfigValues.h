@@ -12,8 +12,9 @@ public:
     template <class T>
     static T Get(K key, const T& defaultValue) { return RemoteConfigController::GetValue<T>(key, defaultValue); }
 
-    static int start_coins_count() { return Get<int>(K::start_coins_count, 0); }
-    static int start_gems_count() { return Get<int>(K::start_gems_count, 0); }
+    // A start balance below zero is no balance: the shipped one applies, logged.
+    static int start_coins_count() { return StartCount(K::start_coins_count); }
+    static int start_gems_count() { return StartCount(K::start_gems_count); }
     // Fixed: no remote key.
     static int coins_for_shop_ads() { return 25; }
     static std::string inventory_items() { return std::string(); }
@@ -41,6 +42,9 @@ public:
     static std::string mail_support() { return std::string(); }
     static bool notif_ret_enable() { return Get<bool>(K::notif_ret_enable, false); }
     static bool notif_game_enable() { return Get<bool>(K::notif_game_enable, false); }
+
+private:
+    static int StartCount(K key);
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/json/JsonReader.h"
 #include "game/core/PrefsManager.h"
 #include "game/dev/DebugLogger.h"
 #include "game/dev/DebugProperties.h"
@@ -22,7 +23,7 @@ std::vector<std::string> ReadVersions() {
     const std::string text = PrefsManager::GetString(EPrefsKey::build_versions);
     if (text.empty()) return {};
     try {
-        auto doc = nlohmann::json::parse(text);
+        auto doc = engine::JsonReader::Parse(text);
         return doc.get<std::vector<std::string>>();
     } catch (const std::exception& e) {
         engine::Log::Exception(e, "AppDataManager -> BuildVersions");

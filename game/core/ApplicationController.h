@@ -50,6 +50,7 @@ public:
     void InitializePlayerData();
     // The same without the guard: replaces the wallet.
     void ReInitPlayerData();
+    // Empty by design: the menu calls it right before the game screen opens.
     virtual void InitializeBeforeGame() {}
 
     // Loads the game shell, or restarts the game inside it when it is loaded.

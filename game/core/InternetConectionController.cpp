@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/json/JsonReader.h"
 #include "game/core/RoutineExecutor.h"
 #include "platform/net/NetworkReachability.h"
 
@@ -52,8 +53,9 @@ void InternetConectionController::LoadSettings(const std::string& dataDir) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!doc.is_object()) {
+    nlohmann::json doc;
+    std::string error;
+    if (!engine::JsonReader::TryParse(text.str(), doc, error) || !doc.is_object()) {
         engine::Log::Warning("InternetConectionController -> LoadSettings -> '{0}' is not a JSON object",
                              path.string());
         return;

@@ -54,7 +54,8 @@ std::optional<int> NewBalance(int balance, int delta) {
 
 void WarnOverflow(const char* method, int balance, int delta) {
     if (static_cast<int64_t>(balance) + delta > std::numeric_limits<int>::max())
-        engine::Log::Warning("PlayerDataManager -> {0} -> delta = '{1}' would pass the largest balance from '{2}'", method,
+        engine::Log::Warning("PlayerDataManager -> {0} -> delta = '{1}' would pass the largest balance from '{2}'",
+                             method,
                              delta, balance);
 }
 
@@ -80,23 +81,32 @@ void PlayerDataController::StartRecoveryIfStopped() {
 }
 
 int PlayerDataController::CoinsCount() {
-    if (_coinsCount < 0) _coinsCount = PrefsManager::GetInt(EPrefsKey::coins, RemoteConfigValues::start_coins_count(), false);
+    if (_coinsCount == NotLoaded) _coinsCount = ReadBalance(EPrefsKey::coins, RemoteConfigValues::start_coins_count());
     return DebugProperties::UnlimCoins().Value() ? kUnlimited : _coinsCount;
 }
 
 int PlayerDataController::GemsCount() {
-    if (_gemsCount < 0) _gemsCount = PrefsManager::GetInt(EPrefsKey::gems, RemoteConfigValues::start_gems_count(), false);
+    if (_gemsCount == NotLoaded) _gemsCount = ReadBalance(EPrefsKey::gems, RemoteConfigValues::start_gems_count());
     return DebugProperties::UnlimGems().Value() ? kUnlimited : _gemsCount;
 }
 
 int PlayerDataController::EnergyCount() {
-    if (_energyCount < 0) _energyCount = PrefsManager::GetInt(EPrefsKey::energy, EnergyCountStartRecovery, false);
+    if (_energyCount == NotLoaded) _energyCount = ReadBalance(EPrefsKey::energy, EnergyCountStartRecovery);
     return DebugProperties::UnlimEnergy().Value() ? kUnlimited : _energyCount;
 }
 
 int PlayerDataController::ExpCount() {
-    if (_expCount < 0) _expCount = PrefsManager::GetInt(EPrefsKey::exp, 0, false);
+    if (_expCount == NotLoaded) _expCount = ReadBalance(EPrefsKey::exp, 0);
     return _expCount;
+}
+
+int PlayerDataController::ReadBalance(EPrefsKey key, int start) {
+    const int stored = PrefsManager::GetInt(key, start, false);
+    if (stored >= 0) return stored;
+    // No change ever stores a balance below zero: the value was damaged or edited.
+    engine::Log::Warning("PlayerDataManager -> ReadBalance -> stored '{0}' is '{1}', below zero; read as 0",
+                         engine::EnumToString(key), stored);
+    return 0;
 }
 
 int PlayerDataController::LastRewardedLevel() const { return PrefsManager::GetInt(EPrefsKey::last_rewarded_level, 0, false); }

@@ -8,6 +8,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
+#include "game/core/EPrefsKey.h"
 #include "game/rewards/EInventoryItem.h"
 #include "game/rewards/ERewardsReason.h"
 
@@ -63,10 +64,14 @@ private:
     void LoadCaches();
     void StartRecoveryIfStopped();
 
-    int _coinsCount = -1;
-    int _gemsCount = -1;
-    int _energyCount = -1;
-    int _expCount = -1;
+    // A balance read below zero is read as 0, so a cached one is never below zero but here.
+    static constexpr int NotLoaded = -1;
+    static int ReadBalance(EPrefsKey key, int start);
+
+    int _coinsCount = NotLoaded;
+    int _gemsCount = NotLoaded;
+    int _energyCount = NotLoaded;
+    int _expCount = NotLoaded;
     float _energyRecoverTimeLeft = 0;
     engine::Event<float>* _timeUpdate = nullptr;  // the tick it subscribed to
     // The wall time up to which energy has regenerated: the base plus the minutes ticked since.

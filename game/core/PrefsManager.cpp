@@ -222,6 +222,11 @@ void PrefsManager::SetDateTime(EPrefsKey key, const std::string& postfix, const 
 
 // --- keys
 
+std::optional<engine::PrefsRawValue> PrefsManager::GetRaw(EPrefsKey key, const std::string& postfix,
+                                                         bool withUserId) {
+    return Store().GetRaw(GetKey(key, withUserId, postfix));
+}
+
 bool PrefsManager::HasKey(EPrefsKey key, const std::string& postfix, bool withUserId) {
     return Store().HasKey(GetKey(key, withUserId, postfix));
 }

@@ -5,12 +5,14 @@
 // per-user key that is still missing first moves a global value of the same key over to it.
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
+#include "engine/prefs/IPrefsStore.h"
 #include "engine/prefs/SqlRow.h"
 #include "engine/prefs/SqlValue.h"
 #include "game/core/EPrefsKey.h"
@@ -75,6 +77,10 @@ public:
     static void SetDateTime(EPrefsKey key, const std::string& postfix, const engine::DateTime& value,
                             bool withUserId = false, bool autosave = false);
 
+    // What the key holds whatever its kind (see engine::PrefsRawValue), nothing when absent; no
+    // per-user move. For keeping aside a value that cannot be read.
+    static std::optional<engine::PrefsRawValue> GetRaw(EPrefsKey key, const std::string& postfix = std::string(),
+                                                       bool withUserId = false);
     static bool HasKey(EPrefsKey key, const std::string& postfix = std::string(), bool withUserId = false);
     static bool HasKey(const std::string& key);
     // Deleting raises no onChangeValue.

@@ -29,7 +29,7 @@ public:
     static StringObjectDictionary ToStringObject(const Map& dictionary) {
         StringObjectDictionary result;
         for (const auto& [key, value] : dictionary) {
-            if constexpr (requires { value.has_value(); }) {
+            if constexpr (requires(const typename Map::mapped_type& v) { v.has_value(); }) {
                 if (!value) continue;
                 result.emplace(key, nlohmann::json(*value));
             } else {

@@ -53,6 +53,7 @@ template <class E, bool WithEvent>
 class DebugEnumFieldT : public IDebugField<E, WithEvent> {
 public:
     using IDebugField<E, WithEvent>::IDebugField;
+    // Empty by design: enumeration switches are never stored nor restored.
     void Save(E) override {}
     void Load() override {}
     int CompareTo(E other) const { return static_cast<int>(this->_value) - static_cast<int>(other); }

@@ -1,6 +1,6 @@
 #pragma once
-// What the developer overlay's panels share so far: Initialize registers the panel's drawing with
-// the overlay under its tab. The panels' contents come with the developer tools.
+// Stand-in: what the developer overlay's panels share: Initialize registers the panel's drawing
+// with the overlay under its tab. The panels' contents come with the developer tools.
 #include "engine/core/TypeName.h"
 #include "game/core/CreatedSingleton.h"
 #include "game/dev/EDevGroup.h"

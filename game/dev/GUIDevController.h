@@ -1,7 +1,7 @@
 #pragma once
-// The developer overlay's registry of panels: draw callbacks kept per group under the registrant's
-// key, in registration order. The overlay's drawing arrives with its own work; until then it only
-// keeps the registrations, so screens and panels can register and go away safely.
+// Stand-in: the developer overlay's registry of panels: draw callbacks kept per group under the
+// registrant's key, in registration order. The overlay's drawing arrives with its own work; until
+// then it only keeps the registrations, so screens and panels can register and go away safely.
 #include <functional>
 #include <map>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// A developer overlay panel (tab GAME); its contents come with the developer tools.
+// Stand-in: a developer overlay panel (tab GAME); its contents come with the developer tools.
 #include "game/dev/DevPanel.h"
 
 namespace game {

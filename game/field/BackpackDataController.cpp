@@ -35,7 +35,8 @@ void BackpackDataController::Initialize(const BackpackSaveModel* saveModel, Game
             }
             cell->SetModel(row);
             if (cell->Collumn() != -1 || cell->Row() != -1) {
-                engine::Log::Error("BackpackDataController -> Initialize -> position of '{0}' cleared", cell->ToString());
+                engine::Log::Error("BackpackDataController -> Initialize -> position of '{0}' cleared",
+                                   cell->ToString());
                 cell->BaseObjectCellData::ChangePostition(-1, -1, false);
             }
             _objects.push_back(cell);
@@ -49,6 +50,13 @@ void BackpackDataController::Initialize(const BackpackSaveModel* saveModel, Game
     if (BackpackCapacity != stored)
         engine::Log::Error("BackpackDataController -> Initialize -> stored capacity '{0}' read as '{1}'", stored,
                            BackpackCapacity);
+    _displaced.clear();
+    if (static_cast<int>(_objects.size()) > BackpackCapacity) {
+        engine::Log::Error("BackpackDataController -> Initialize -> '{0}' saved objects for '{1}' cells, the rest displaced",
+                           _objects.size(), BackpackCapacity);
+        _displaced.assign(_objects.begin() + BackpackCapacity, _objects.end());
+        _objects.resize(BackpackCapacity);
+    }
 }
 
 bool BackpackDataController::CanAddObject() const {

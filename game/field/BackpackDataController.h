@@ -28,10 +28,14 @@ public:
     engine::Event<FieldObjectCell*> OnAddObject;
     engine::Event<FieldObjectCell*> OnRemoveObject;
 
-    // `saveModel` may be null. Saved objects whose id the configuration lacks stay out of play.
+    // `saveModel` may be null. Saved objects whose id the configuration lacks stay out of play; those
+    // beyond the capacity are displaced.
     void Initialize(const BackpackSaveModel* saveModel, GameFieldDataController* store, const BackpackConfig* config,
                     const ObjectsConfig* objectsConfig);
 
+    // Saved objects beyond the capacity, in saved order: the game state root hands them to the
+    // reward queue, so nothing the player owns is lost.
+    std::vector<CellPtr>& DisplacedObjects() { return _displaced; }
     const std::vector<CellPtr>& Objects() const { return _objects; }
     std::vector<CellPtr>& Objects() { return _objects; }
 
@@ -60,6 +64,7 @@ private:
     CellPtr Take(FieldObjectCell* obj);
 
     std::vector<CellPtr> _objects;
+    std::vector<CellPtr> _displaced;
     const BackpackConfig* _backpackConfig = nullptr;
     GameFieldDataController* _gameFieldDataController = nullptr;
 };

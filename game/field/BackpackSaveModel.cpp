@@ -34,7 +34,8 @@ BackpackSaveModel BackpackSaveModel::FromJson(const nlohmann::json& j) {
         if (cell->FromJson(e))
             m.BackpackObjects.push_back(std::move(cell));
         else
-            engine::Log::Error("BackpackSaveModel -> FromJson -> object dropped: '{0}'", e.dump());
+            engine::Log::Error("BackpackSaveModel -> FromJson -> object dropped: '{0}'",
+                               engine::Log::Excerpt(e.dump()));
     }
     return m;
 }

@@ -40,7 +40,8 @@ nlohmann::ordered_json BaseObjectCellData::ToJson() const {
 
 bool BaseObjectCellData::FromJson(const nlohmann::json& j) {
     if (!j.is_object() || !j.contains("id") || !j["id"].is_string()) {
-        engine::Log::Error("BaseObjectCellData -> FromJson -> not an object instance: '{0}'", j.dump());
+        engine::Log::Error("BaseObjectCellData -> FromJson -> not an object instance: '{0}'",
+                           engine::Log::Excerpt(j.dump()));
         return false;
     }
     ReadMembers(j);

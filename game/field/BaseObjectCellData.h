@@ -20,6 +20,7 @@ public:
 
     virtual std::string ToString() const;
     virtual void ChangePostition(int column, int row, bool sendEvent);
+    // Empty at this layer by design; the field object ticks its timers.
     virtual void OnUpdate(float minutes, bool accelerated);
 
     void ClearPosition() { ChangePostition(-1, -1, false); }

@@ -22,9 +22,6 @@
 #include "game/online/AnalyticsController.h"
 #include "game/rewards/RewardsController.h"
 #include "game/rewards/TutorialController.h"
-#include "game/shop/UIAddEnergyScreen.h"
-#include "game/shop/UIShopGemsScreen.h"
-#include "game/shop/UIShopScreen.h"
 
 namespace game {
 
@@ -236,7 +233,8 @@ void FieldController::TryActivateFieldObject(FieldObjectCell* cell) {
     const int energy = wallet ? wallet->EnergyCount() : 0;
     const bool manualGen = cell->IsGen() && !cell->IsBubble() && !cell->AutoGen();
 
-    if (manualGen && energy < price) UIAddEnergyScreen::Show(EShopReason::no_energy_on_object, true, false);
+    if (manualGen && energy < price)
+        OnResourceShort.Invoke(ResourceShortage{EInventoryItem::ENERGY, EShopReason::no_energy_on_object});
 
     if (energy >= price && TutorialController::CanUseGen() && manualGen && cell->Activate()) {
         _gameFieldDataController->IncEnergyUsed(price);
@@ -288,7 +286,7 @@ void FieldController::TrySetActiveObjectByGems(FieldObjectCell* cell) {
     if (!cell || !_gameFieldDataController) return;
     const int price = cell->GemPrice();
     if (!CanPayGems(price)) {
-        UIShopScreen::Show(EInventoryItem::GEM, EShopReason::low_hard, EShopReason::activate_object, true, false);
+        OnResourceShort.Invoke(ResourceShortage{EInventoryItem::GEM, EShopReason::low_hard, EShopReason::activate_object});
         return;
     }
     if (!PayGems(price, ERewardsReason::OBJECT_UNLOCK, cell->Id)) return;
@@ -337,7 +335,8 @@ void FieldController::TrySpeedUpByGems(FieldObjectCell* cell) {
     if (!cell || !cell->IsGenUnderReloading()) return;
     const int price = cell->SpeedUpPrice();
     if (!CanPayGems(price)) {
-        UIShopGemsScreen::Show(cell, EShopReason::no_energy_on_object, true, false);
+        OnResourceShort.Invoke(
+            ResourceShortage{EInventoryItem::GEM, EShopReason::no_energy_on_object, EShopReason::none, cell});
         return;
     }
     if (!PayGems(price, ERewardsReason::OBJECT_SPEED_UP, cell->Id)) return;
@@ -356,7 +355,7 @@ void FieldController::TryRemoveBubbleWithGems(FieldObjectCell* cell) {
     if (!cell || !cell->CanGetFromBubble()) return;
     const int price = cell->GemPrice();
     if (!CanPayGems(price)) {
-        UIShopScreen::Show(EInventoryItem::GEM, EShopReason::low_hard, EShopReason::remove_bubble, true, false);
+        OnResourceShort.Invoke(ResourceShortage{EInventoryItem::GEM, EShopReason::low_hard, EShopReason::remove_bubble});
         return;
     }
     if (!PayGems(price, ERewardsReason::OBJECT_REMOVE_BUBBLE, cell->Id)) return;

@@ -14,6 +14,7 @@
 #include "engine/core/StaticValue.h"
 #include "game/config/FieldSize.h"
 #include "game/field/BubbleGeneratorController.h"
+#include "game/field/ResourceShortage.h"
 
 namespace game {
 
@@ -50,6 +51,9 @@ public:
     ~FieldController();
     FieldController(const FieldController&) = delete;
     FieldController& operator=(const FieldController&) = delete;
+
+    // An action lacked energy or gems; the screen shell opens the popup that sells them.
+    engine::Event<const ResourceShortage&> OnResourceShort;
 
     game::GameFieldDataController* GameFieldDataController() const { return _gameFieldDataController; }
     game::BubbleGeneratorController* BubbleGeneratorController() const { return _bubbleGeneratorController.get(); }

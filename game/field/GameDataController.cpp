@@ -1,8 +1,6 @@
 #include "game/field/GameDataController.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <map>
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
@@ -16,6 +14,7 @@
 #include "game/field/BackpackDataController.h"
 #include "game/field/BackpackSaveModel.h"
 #include "game/field/FieldController.h"
+#include "game/field/GameDataSaver.h"
 #include "game/field/GameFieldDataController.h"
 #include "game/field/GameFieldSaveModel.h"
 #include "game/field/LocationDataSaveModel.h"
@@ -44,10 +43,6 @@ struct State {
     std::vector<RootPtr> forgotten;
     GameDataController* instance = nullptr;
     int uid = 0;
-    // Monotonic seconds of the last throttled save; none before the first.
-    std::optional<double> lastSave;
-    // The text last written (or read) per mode, so a pause save can tell what changed.
-    std::map<EGameMode, std::string> lastText;
     GameDataController::ConfigProvider configProvider;
 };
 
@@ -91,14 +86,6 @@ std::shared_ptr<const GameConfigModel> MakeBundle(EGameMode mode) {
         bundle = EmptyBundle();
     }
     return bundle;
-}
-
-std::string Stamp() {
-    const auto now = engine::Runtime::Current().Clock().NowUtc();
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02d%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
-                  now.Minute(), now.Second());
-    return buf;
 }
 
 std::vector<std::string> QuestObjects(const BaseQuestItem& quest) {
@@ -202,142 +189,20 @@ void GameDataController::InitGameDataWithGameMode(EGameMode mode) {
     root->Subscribe();
 }
 
-void GameDataController::SaveData(bool pause) {
-    auto& s = S();
-    const double now = engine::Runtime::Current().Clock().Monotonic();
-    const double limit = pause ? 2.0 : 10.0;
-    if (s.lastSave && now - *s.lastSave < limit) {
-        if (pause) {
-            // However recent the last save, what changed since is not left to a kill.
-            bool any = false;
-            for (auto& [mode, root] : s.dataControllers) {
-                std::string text = GetCurrentStateSaveString(root.get());
-                auto it = s.lastText.find(mode);
-                if (it != s.lastText.end() && it->second == text) continue;
-                if (!any) {
-                    any = true;
-                    if (auto* events = GameEventsConfig::Instance()) events->SaveData();
-                }
-                SaveData(text, mode);
-            }
-            if (any) {
-                s.lastSave = now;
-                return;
-            }
-        }
-        if (Dev())
-            engine::Log::Info("GameDataController -> SaveData -> _lastSave-{0} now-{1}, not save", *s.lastSave, now);
-        return;
-    }
-    s.lastSave = now;
-    if (auto* events = GameEventsConfig::Instance()) events->SaveData();
-    for (auto& [mode, root] : s.dataControllers) SaveData(GetCurrentStateSaveString(root.get()), mode);
-}
+void GameDataController::SaveData(bool pause) { GameDataSaver::SaveAll(pause); }
 
-void GameDataController::SaveData(const std::string& text, EGameMode mode) {
-    engine::Log::Info("GameDataController -> SaveData " + ModeName(mode));
-    if (text.empty()) {
-        ClearData();
-        return;
-    }
-    PrefsManager::SetString(EPrefsKey::game_save_data, ModeName(mode), text, false, true);
-    S().lastText[mode] = text;
-}
+void GameDataController::SaveData(const std::string& text, EGameMode mode) { GameDataSaver::Write(text, mode); }
 
 std::string GameDataController::GetCurrentStateSaveString(const GameDataController* root) {
-    if (!root) return std::string();
-    try {
-        return GameDataSaveModel(*root).ToJson().dump();
-    } catch (const std::exception& e) {
-        engine::Log::Error("JsonEngineExtensions -> TrySerializeObject -> text = '{0}'", "GameDataSaveModel");
-        engine::Log::Exception(e);
-        return std::string();
-    }
+    return GameDataSaver::DocumentText(root);
 }
 
-std::string GameDataController::GetSaveString(EGameMode mode) {
-    return PrefsManager::GetString(EPrefsKey::game_save_data, ModeName(mode), std::string());
-}
-
-void GameDataController::KeepBackup(EGameMode mode, const std::string& text, const std::string& why) {
-    std::string postfix = ModeName(mode) + "_backup_" + Stamp();
-    // Two backups within a second both stay.
-    for (int n = 2; PrefsManager::HasKey(EPrefsKey::game_save_data, postfix); ++n)
-        postfix = ModeName(mode) + "_backup_" + Stamp() + "_" + std::to_string(n);
-    const std::string key = PrefsManager::GetKey(EPrefsKey::game_save_data, false, postfix);
-    PrefsManager::SetString(EPrefsKey::game_save_data, postfix, text, false, true);
-    engine::Log::Error("GameDataController -> LoadData -> {0}; the document of '{1}' is kept under '{2}'", why,
-                       ModeName(mode), key);
-
-    // The backups of a mode are listed under one key; only the newest few are kept.
-    const std::string listPostfix = ModeName(mode) + "_backups";
-    nlohmann::json keys = nlohmann::json::array();
-    try {
-        keys = nlohmann::json::parse(PrefsManager::GetString(EPrefsKey::game_save_data, listPostfix, "[]"));
-        if (!keys.is_array()) keys = nlohmann::json::array();
-    } catch (const std::exception&) {
-        keys = nlohmann::json::array();
-    }
-    nlohmann::json kept = nlohmann::json::array();
-    for (const auto& k : keys)
-        if (k.is_string() && k.get<std::string>() != key) kept.push_back(k);
-    kept.push_back(key);
-    while (kept.size() > MaxBackups) {
-        PrefsManager::DeleteKey(kept.front().get<std::string>());
-        kept.erase(kept.begin());
-    }
-    PrefsManager::SetString(EPrefsKey::game_save_data, listPostfix, kept.dump(), false, true);
-}
+std::string GameDataController::GetSaveString(EGameMode mode) { return GameDataSaver::StoredText(mode); }
 
 std::optional<GameDataSaveModel> GameDataController::LoadData() {
-    bool keepBackup = false;
+    bool repaired = false;
     std::string text;
-    return LoadData(GameMode(), keepBackup, text);
-}
-
-std::optional<GameDataSaveModel> GameDataController::LoadData(EGameMode mode, bool& repaired, std::string& text) {
-    engine::Log::Info("GameDataController -> LoadData");
-    repaired = false;
-    const std::string name = ModeName(mode);
-    bool fromOldKey = false;
-    if (mode == EGameMode::Default && PrefsManager::HasKey(EPrefsKey::game_save_data)) {
-        text = PrefsManager::GetString(EPrefsKey::game_save_data, std::string());
-        fromOldKey = true;
-    } else if (!PrefsManager::HasKey(EPrefsKey::game_save_data, name)) {
-        return std::nullopt;
-    } else {
-        text = GetSaveString(mode);
-    }
-    if (text.empty()) {
-        if (fromOldKey) PrefsManager::DeleteKey(EPrefsKey::game_save_data, std::string(), false, true);
-        ClearData();
-        return std::nullopt;
-    }
-    std::optional<GameDataSaveModel> model;
-    nlohmann::ordered_json j;
-    try {
-        j = nlohmann::ordered_json::parse(text);
-    } catch (const std::exception& e) {
-        engine::Log::Error("JsonEngineExtensions -> TryDeserializeObject -> text = '{0}'", text);
-        engine::Log::Exception(e);
-    }
-    if (j.is_object()) {
-        bool fixed = false;
-        model = GameDataSaveModel::FromJson(j, &fixed);
-        repaired = fixed;
-    }
-    if (!model) {
-        // The text would be written over at the next save: keep it aside first.
-        KeepBackup(mode, text, "unreadable document");
-    }
-    if (fromOldKey) {
-        // The older single-mode key goes only once its text is stored elsewhere.
-        if (model) SaveData(text, mode);
-        PrefsManager::DeleteKey(EPrefsKey::game_save_data, std::string(), false, true);
-    } else if (model) {
-        S().lastText[mode] = text;
-    }
-    return model;
+    return GameDataSaver::Read(GameMode(), repaired, text);
 }
 
 GameDataSaveModel GameDataController::Validate(std::optional<GameDataSaveModel> document) {
@@ -378,8 +243,7 @@ void GameDataController::ClearProgreessOfEvent(EGameMode mode) {
             s.forgotten.push_back(std::move(root));
         }
     }
-    s.lastText.erase(mode);
-    PrefsManager::DeleteKey(EPrefsKey::game_save_data, ModeName(mode), false, true);
+    GameDataSaver::Delete(mode);
 }
 
 // --- one root
@@ -402,7 +266,7 @@ void GameDataController::Initialize(EGameMode mode) {
 
     bool repaired = false;
     std::string text;
-    std::optional<GameDataSaveModel> loaded = LoadData(mode, repaired, text);
+    std::optional<GameDataSaveModel> loaded = GameDataSaver::Read(mode, repaired, text);
     const bool anyProgress = loaded.has_value();
     GameDataSaveModel document = Validate(std::move(loaded));
     _gameConfigModel = MakeBundle(mode);
@@ -429,19 +293,21 @@ void GameDataController::Initialize(EGameMode mode) {
     int errors = counter->Count();
     counter.reset();
 
-    // Saved objects that found no slot wait in the reward queue.
-    auto& displaced = _gameFieldDataController->DisplacedObjects();
-    if (!displaced.empty()) {
+    // Saved objects that found no slot on the field or in the backpack wait in the reward queue.
+    auto queueDisplaced = [&](std::vector<std::shared_ptr<FieldObjectCell>>& displaced, const char* where) {
+        if (displaced.empty()) return;
         for (const auto& cell : displaced) {
             if (!cell) continue;
-            engine::Log::Error("GameDataController -> Initialize -> no slot for '{0}', it goes to the reward queue",
-                               cell->Id);
+            engine::Log::Error("GameDataController -> Initialize -> no {0} for '{1}', it goes to the reward queue",
+                               where, cell->Id);
             _rewardQueueDataController->AddRewardObject(cell->Id, false, ERewardsReason::DEFAULT);
         }
         displaced.clear();
         errors += 1;
-    }
-    if (anyProgress && (repaired || errors > 0)) KeepBackup(mode, text, "repaired document");
+    };
+    queueDisplaced(_gameFieldDataController->DisplacedObjects(), "slot");
+    queueDisplaced(_backpackDataController->DisplacedObjects(), "backpack cell");
+    if (anyProgress && (repaired || errors > 0)) GameDataSaver::KeepBackup(mode, text, "repaired document");
 
     AddEventRewards();
     if (mode == EGameMode::Default) {
@@ -493,11 +359,11 @@ void GameDataController::ClearProgress() {
         _initialized = false;
     }
     ClearData();
-    PrefsManager::DeleteKey(EPrefsKey::game_save_data, "Default", false, true);
-    PrefsManager::DeleteKey(EPrefsKey::game_save_data, "VoraZadever", false, true);
+    GameDataSaver::Delete(EGameMode::Default);
+    GameDataSaver::Delete(EGameMode::VoraZadever);
+    GameDataSaver::ForgetWritten();
     auto& s = S();
     s.instance = nullptr;
-    s.lastText.clear();
     // Nothing is destroyed here: the caller is one of these roots.
     for (auto& [m, root] : s.dataControllers) {
         if (root.get() != this && root->_initialized) root->Dispose();

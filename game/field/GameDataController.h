@@ -1,7 +1,8 @@
 #pragma once
 // The game state of one game mode (its bundle, location data, field, backpack, quest progress,
 // reward queue and shop offer state, saved together as one document) and the static registry of
-// every mode loaded since start. The static accessors answer for the current mode.
+// every mode loaded since start. The static accessors answer for the current mode. It completes
+// quests; GameDataSaver writes and reads the documents and keeps the backups.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,8 +31,6 @@ class GameDataController {
 public:
     // The preference key of the documents; the mode's member name is its suffix.
     static constexpr const char* PlayerPrefsDataKey = "game_save_data";
-    // Backups kept per mode (listed under "game_save_data" + mode + "_backups"); older ones go.
-    static constexpr size_t MaxBackups = 5;
 
     GameDataController();
     ~GameDataController();
@@ -51,7 +50,7 @@ public:
     static game::ShopDataController* ShopDataController();
     static const game::GameConfigModel* GameConfigModel();
 
-    // --- static operations
+    // --- static operations (saving, reading and the backups are GameDataSaver's)
     static void InitGameDataWithGameMode(EGameMode mode);
     // Throttled save of every loaded mode: 2 s apart for a pause save, 10 s otherwise (monotonic
     // clock). Within its interval a pause save still writes every document that changed since it
@@ -109,8 +108,6 @@ public:
     const game::GameConfigModel* InstanceGameConfigModel() const { return _gameConfigModel.get(); }
 
 private:
-    static std::optional<GameDataSaveModel> LoadData(EGameMode mode, bool& keepBackup, std::string& text);
-    static void KeepBackup(EGameMode mode, const std::string& text, const std::string& why);
     void DetachMergeHandler();
     void AttachMergeHandler();
     void HandleStoreChange(FieldObjectCell* cell);

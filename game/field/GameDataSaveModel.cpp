@@ -62,7 +62,7 @@ std::shared_ptr<M> ReadMember(const nlohmann::ordered_json& j, const char* key, 
     if (it == j.end() || it->is_null()) return nullptr;
     if (!it->is_object()) {
         engine::Log::Error("GameDataSaveModel -> FromJson -> member '{0}' is not an object: '{1}', read as null", key,
-                           it->dump());
+                           engine::Log::Excerpt(it->dump()));
         repaired = true;
         return nullptr;
     }
@@ -73,6 +73,24 @@ std::shared_ptr<M> ReadMember(const nlohmann::ordered_json& j, const char* key, 
 }
 
 }  // namespace
+
+bool GameDataSaveModel::IsReadable(const nlohmann::ordered_json& j, std::string& why) {
+    if (!j.is_object()) {
+        why = "not an object";
+        return false;
+    }
+    auto f = j.find("f");
+    if (f == j.end() || !f->is_object()) {
+        why = "no field";
+        return false;
+    }
+    auto cls = f->find("cls");
+    if (cls == f->end() || !cls->is_array()) {
+        why = "no object list in the field";
+        return false;
+    }
+    return true;
+}
 
 GameDataSaveModel GameDataSaveModel::FromJson(const nlohmann::ordered_json& j, bool* repaired) {
     GameDataSaveModel m;
@@ -90,7 +108,7 @@ GameDataSaveModel GameDataSaveModel::FromJson(const nlohmann::ordered_json& j, b
     if (auto it = j.find("ss"); it != j.end() && !it->is_null()) {
         if (!it->is_object()) {
             engine::Log::Error("GameDataSaveModel -> FromJson -> member 'ss' is not an object: '{0}', read as null",
-                               it->dump());
+                               engine::Log::Excerpt(it->dump()));
             fixed = true;
         } else {
             LogErrorCounter errors;

@@ -37,6 +37,9 @@ public:
     // Reads what is sound; a member that is not an object is logged and read as null. `repaired`
     // tells whether anything was dropped or replaced on the way. Never throws.
     static GameDataSaveModel FromJson(const nlohmann::ordered_json& j, bool* repaired = nullptr);
+    // Whether a mode can be built from the document at all: an object whose field "f" holds its
+    // object list "cls" (an empty list is a field, a missing one is not). `why` says what is missing.
+    static bool IsReadable(const nlohmann::ordered_json& j, std::string& why);
 };
 
 }  // namespace game

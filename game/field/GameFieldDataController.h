@@ -60,6 +60,7 @@ public:
     bool IsFull() const { return CountActiveObjects() >= FieldSize::Slots; }
     bool CheckPosibilityToAddObject() const { return !IsFull(); }
     void CellChangePos(int column, int row, FieldObjectCell* cell);
+    // Empty by design: a move is announced by the object itself.
     void OnObjectMovedOnField() {}
 
     bool AddObjectOnField(const std::string& objectId, CellPtr& cell, FieldObjectCell* sourceCell, bool searchNearest);

@@ -61,7 +61,8 @@ GameFieldSaveModel GameFieldSaveModel::FromJson(const nlohmann::json& j) {
             if (cell->FromJson(e))
                 m.FieldObjectCells.push_back(std::move(cell));
             else
-                engine::Log::Error("GameFieldSaveModel -> FromJson -> object dropped: '{0}'", e.dump());
+                engine::Log::Error("GameFieldSaveModel -> FromJson -> object dropped: '{0}'",
+                                   engine::Log::Excerpt(e.dump()));
         }
     } else if (it != j.end()) {
         engine::Log::Error("GameFieldSaveModel -> FromJson -> 'cls' is not a list, empty field");
@@ -72,7 +73,8 @@ GameFieldSaveModel GameFieldSaveModel::FromJson(const nlohmann::json& j) {
         if (auto d = DateFromText(it->get<std::string>()))
             m.LastActiveDate = *d;
         else
-            engine::Log::Error("GameFieldSaveModel -> FromJson -> bad date '{0}', never active", it->get<std::string>());
+            engine::Log::Error("GameFieldSaveModel -> FromJson -> bad date '{0}', never active",
+                               it->get<std::string>());
     }
     if (auto it = j.find("mocod"); it != j.end() && it->is_object()) {
         for (auto e = it->begin(); e != it->end(); ++e) {

@@ -43,7 +43,8 @@ LocationDataSaveModel LocationDataSaveModel::FromJson(const nlohmann::json& j) {
             if (e.is_number_integer() && e.get<int64_t>() >= INT_MIN && e.get<int64_t>() <= INT_MAX)
                 m.GotRewardsForLocations->push_back(static_cast<int>(e.get<int64_t>()));
             else
-                engine::Log::Error("LocationDataSaveModel -> FromJson -> bad rewarded location '{0}' dropped", e.dump());
+                engine::Log::Error("LocationDataSaveModel -> FromJson -> bad rewarded location '{0}' dropped",
+                                   engine::Log::Excerpt(e.dump()));
         }
     }
     return m;

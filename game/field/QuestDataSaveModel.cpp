@@ -19,7 +19,8 @@ std::vector<std::string> ReadIds(const nlohmann::json& j, const char* member) {
         if (e.is_string())
             ids.push_back(e.get<std::string>());
         else if (!e.is_null())
-            engine::Log::Error("QuestDataSaveModel -> FromJson -> bad quest id '{0}' in '{1}' dropped", e.dump(), member);
+            engine::Log::Error("QuestDataSaveModel -> FromJson -> bad quest id '{0}' in '{1}' dropped",
+                               engine::Log::Excerpt(e.dump()), member);
     }
     return ids;
 }

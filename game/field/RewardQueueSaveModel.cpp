@@ -36,7 +36,7 @@ RewardQueueSaveModel RewardQueueSaveModel::FromJson(const nlohmann::json& j) {
         if (e.is_string())
             m.ObjectsIds->push_back(e.get<std::string>());
         else
-            engine::Log::Error("RewardQueueSaveModel -> FromJson -> id dropped: '{0}'", e.dump());
+            engine::Log::Error("RewardQueueSaveModel -> FromJson -> id dropped: '{0}'", engine::Log::Excerpt(e.dump()));
     }
     return m;
 }

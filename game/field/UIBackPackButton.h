@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/PoolManager.h"
 
 namespace engine {
@@ -13,7 +14,6 @@ class Button;
 class ContentSizeFitter;
 class GameObject;
 class HorizontalLayoutGroup;
-class RectTransform;
 }  // namespace engine
 
 namespace game {

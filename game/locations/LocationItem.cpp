@@ -158,7 +158,7 @@ nlohmann::ordered_json LocationItem::ToJson() const {
 
 std::shared_ptr<LocationItem> LocationItem::FromJson(const nlohmann::json& j) {
     if (!j.is_object()) {
-        engine::Log::Error("LocationItem -> FromJson -> not an object: '{0}'", j.dump());
+        engine::Log::Error("LocationItem -> FromJson -> not an object: '{0}'", engine::Log::Excerpt(j.dump()));
         return nullptr;
     }
     auto item = std::make_shared<LocationItem>(1);

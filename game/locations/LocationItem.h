@@ -30,6 +30,7 @@ public:
 
     bool IsFullComplete() const;
     float GetProgress() const { return 0.f; }
+    // Empty by design: the slots are upgraded through LocationUpgradesItems.
     void Upgrade(EUpgradeItem slot, int level);
 
     std::string NameLocalizationKey() const { return NameLocalizationKeyByIndex(_locationIndex); }
@@ -51,6 +52,7 @@ public:
     void ReadLocationState(const LocationStateModel& record);
     void SetState(ELevelState state, bool save);
     void GenerateLocationState();
+    // Empty by design: the map of empty states it would build is not kept.
     void GenerateUpgradesState();
     void RestartProgress(bool upgrades, bool save);
     void DeleteProgress();

@@ -1,7 +1,7 @@
 #pragma once
-// The location screen's manager, so far the part the game shell's loader drives: it places the
-// current location's scene object under the location parent of "L3_Location" and, once the field
-// is loaded, marks the field view current. The location view itself comes with its screen.
+// Stand-in: the location screen's manager, as far as the game shell's loader drives it: it places
+// the current location's scene object under the location parent of "L3_Location" and, once the
+// field is loaded, marks the field view current. The location view itself comes with its screen.
 #include <functional>
 
 #include "engine/core/Object.h"

@@ -1,4 +1,5 @@
 #include "game/locations/LocationStateModel.h"
+#include "engine/json/JsonReader.h"
 
 #include <string>
 
@@ -18,10 +19,9 @@ nlohmann::ordered_json LocationStateModel::ToJson() const {
 
 std::optional<LocationStateModel> LocationStateModel::FromText(const std::string& text, std::string* error) {
     nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(text);
-    } catch (const std::exception& e) {
-        if (error) *error = e.what();
+    std::string problem;
+    if (!engine::JsonReader::TryParse(text, j, problem)) {
+        if (error) *error = problem;
         return std::nullopt;
     }
     if (j.is_null()) {

@@ -98,7 +98,7 @@ void LocationUpgradeCell::SetSideQuestState(const SideQuestModel* quest, bool in
     SetReady(quests && quest && quests->GetQuestState(quest->Id));
 }
 
-// The row's refresh on enable changes nothing yet; kept as the popup's call.
+// Stand-in: the row's refresh on enable changes nothing until the location view; the popup calls it.
 void LocationUpgradeCell::UpdateButtonState() {}
 
 engine::Button* LocationUpgradeCell::BuyButton() const { return _buyButton.get(); }

@@ -1,7 +1,7 @@
 #pragma once
-// One row of the quests popup: an upgrade slot of the current location (or a side quest), the
-// quest it asks for and a button that opens it. So far what the popup reads and calls; the row's
-// full look (stars, object cells, button animation) comes with the location view.
+// Stand-in: one row of the quests popup: an upgrade slot of the current location (or a side quest),
+// the quest it asks for and a button that opens it; what the popup reads and calls. The row's full
+// look (stars, object cells, button animation) comes with the location view.
 #include <string>
 
 #include "engine/core/Component.h"

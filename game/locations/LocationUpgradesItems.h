@@ -32,6 +32,7 @@ public:
     void SetUpgradeState(EUpgradeItem slot, EUpgradeState state);
     bool UpgradeItem(EUpgradeItem slot);
     void ResetUpgrades();
+    // Empty by design: the states change one slot at a time.
     void SetUpgradeStates(const std::map<EUpgradeItem, EUpgradeState>& states);
 
     int Count() const;

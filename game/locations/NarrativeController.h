@@ -1,6 +1,6 @@
 #pragma once
-// The story lines as the field screen asks for them. For now a line is recorded and said in the log;
-// the dialogue overlay shows them once it exists.
+// Stand-in: the story lines as the field screen asks for them. A line is recorded and said in the
+// log; the dialogue overlay shows them once it exists.
 #include <functional>
 #include <string>
 

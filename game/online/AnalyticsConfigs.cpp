@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/json/JsonReader.h"
 #include "game/core/ApplicationController.h"
 #include "game/online/AppsFlyerAnalyticsManagerCore.h"
 #include "game/online/YandexAppMetricaAnalyticsManagerCore.h"
@@ -53,7 +54,7 @@ std::string AnalyticsConfigs::ReadDevKey(const std::string& dataDir) {
     std::stringstream text;
     text << in.rdbuf();
     try {
-        auto doc = nlohmann::json::parse(text.str());
+        auto doc = engine::JsonReader::Parse(text.str());
         if (auto it = doc.find(DevKeySetting); it != doc.end() && it->is_string()) return it->get<std::string>();
     } catch (const std::exception&) {
         // The message may quote the file, and so the key: only say where the problem is.

@@ -123,7 +123,7 @@ public:
     static void SendVideoAdsFinish(const std::string& placement, EAdsType type, const std::string& resultName,
                                    Flags analyticsFlag);
 
-    // Hooks: they take their arguments and send nothing.
+    // Empty by design: hooks that send nothing; callers report through them all the same.
     static void TrackFirstAppLaunch(Flags) {}
     static void TrackAppLaunch(Flags) {}
     static void TrackSessionStart(Flags) {}

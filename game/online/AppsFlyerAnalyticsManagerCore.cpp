@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/json/JsonReader.h"
 #include "game/config/RemoteConfigConverters.h"
 #include "game/online/AnalyticsController.h"
 #include "platform/analytics/AttributionSdk.h"
@@ -76,7 +77,7 @@ void AppsFlyerAnalyticsManagerCore::OnReceiveConversionData(const std::string& c
     if (conversionData.empty()) return;
     std::string campaign;
     try {
-        auto doc = nlohmann::json::parse(conversionData);
+        auto doc = engine::JsonReader::Parse(conversionData);
         if (!doc.is_object()) throw std::runtime_error("the conversion data is not an object");
         if (auto it = doc.find("campaign"); it != doc.end()) {
             if (!it->is_string()) throw std::runtime_error("the campaign is not a text");

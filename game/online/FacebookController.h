@@ -1,5 +1,5 @@
 #pragma once
-// Social login. So far: the SDK start and whether a login the game started is still waiting (for at
+// Stand-in: social login's SDK start and whether a login the game started is still waiting (for at
 // most 120 s).
 #include <functional>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The local-notification scheduler. So far only the flag the wallet sets: while it is set, the
+// Stand-in: the local-notification scheduler's flag the wallet sets: while it is set, the
 // notifications scheduled on pause include the energy-recovered one. Scheduling comes with the
 // notification service.
 #include "engine/core/StaticValue.h"

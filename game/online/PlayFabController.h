@@ -1,7 +1,7 @@
 #pragma once
-// The leaderboard backend's switch. So far only what the start-up calls: the service is enabled by
-// the stored setting `playfab_enable` (nothing stores it true), and the backend login comes with
-// the leaderboard service, so the service is never available yet.
+// Stand-in: the leaderboard backend's switch, as far as the start-up calls it: the service is
+// enabled by the stored setting `playfab_enable` (nothing stores it true), and the backend login
+// comes with the leaderboard service, so the service is never available yet.
 #include "engine/core/Runtime.h"
 
 namespace game {

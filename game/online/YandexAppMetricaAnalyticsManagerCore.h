@@ -27,6 +27,7 @@ public:
 
     void TrackEvent(const std::string& eventName) override;
     void TrackEvent(const std::string& eventName, const StringObjectDictionary* info) override;
+    // Empty by design: purchases reach the attribution back-end only.
     void TrackPayment(const std::string&, const std::string&, float, const std::string&) override {}
     virtual void SendEventsBuffer();
 

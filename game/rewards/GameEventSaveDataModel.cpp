@@ -23,7 +23,8 @@ nlohmann::ordered_json GameEventSaveDataModel::ToJson() const {
 
 bool GameEventSaveDataModel::FromJson(const nlohmann::json& j) {
     if (!j.is_object()) {
-        engine::Log::Error("GameEventSaveDataModel -> FromJson -> not an object: '{0}'", j.dump());
+        engine::Log::Error("GameEventSaveDataModel -> FromJson -> not an object: '{0}'",
+                           engine::Log::Excerpt(j.dump()));
         return false;
     }
     if (auto it = j.find("en"); it != j.end() && it->is_string()) EventName = it->get<std::string>();
@@ -34,7 +35,8 @@ bool GameEventSaveDataModel::FromJson(const nlohmann::json& j) {
             LastActivation = *d;
             if (LastActivation != engine::DateTime::MinValue()) LastActivation.kind = engine::DateTimeKind::Local;
         } else {
-            engine::Log::Error("GameEventSaveDataModel -> FromJson -> bad 'la' '{0}', never started", it->dump());
+            engine::Log::Error("GameEventSaveDataModel -> FromJson -> bad 'la' '{0}', never started",
+                               engine::Log::Excerpt(it->dump()));
         }
     }
     if (auto it = j.find("sf"); it != j.end() && it->is_boolean()) SentFinished = it->get<bool>();

@@ -1,8 +1,8 @@
 #include "game/rewards/GameEventsConfig.h"
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonReader.h"
 #include "game/core/EPrefsKey.h"
-#include "game/core/JsonEngineExtensions.h"
 #include "game/core/PrefsManager.h"
 #include "game/field/GameDataController.h"
 #include "game/locations/LocationDataController.h"
@@ -112,7 +112,8 @@ void GameEventsConfig::TrackAction(const std::string& action, GameEventData& /*d
 void GameEventsConfig::ActivateGameEvent(EGameMode mode) {
     auto* data = GetEventDataNameByMode(mode);
     if (!data) {
-        engine::Log::Error("GameEventsConfig -> ActivateGameEvent -> no event of mode '{0}'", engine::EnumToString(mode));
+        engine::Log::Error("GameEventsConfig -> ActivateGameEvent -> no event of mode '{0}'",
+                           engine::EnumToString(mode));
         return;
     }
     data->Activate();
@@ -164,18 +165,27 @@ void GameEventsConfig::Initialize() {
         data.GameMode = mode;
         data.InitWithSave(nullptr, !_rewards.empty(), false);
     }
-    const std::string text = PrefsManager::GetString(EPrefsKey::game_events_data, std::string(), false);
+    // A value that is no text (a blob, NULL, a number) is kept aside as an unreadable one.
+    const auto stored = PrefsManager::GetRaw(EPrefsKey::game_events_data);
+    const std::string text = stored ? stored->bytes : std::string();
     std::optional<GameEventsStorageSaveModel> save;
-    if (!text.empty()) {
+    if (stored && (!text.empty() || !stored->isText)) {
+        nlohmann::json doc;
+        std::string error = "the stored value is not a text";
         try {
-            save = GameEventsStorageSaveModel::FromJson(nlohmann::json::parse(text));
+            if (stored->isText && engine::JsonReader::TryParse(text, doc, error))
+                save = GameEventsStorageSaveModel::FromJson(doc);
         } catch (const std::exception& e) {
+            error = e.what();
+        }
+        if (!save) {
             // Kept aside before the next save writes a fresh state over it.
             PrefsManager::SetString(EPrefsKey::game_events_data, std::string("_backup"), text, false, true);
             const std::string backup = PrefsManager::GetKey(EPrefsKey::game_events_data, false, "_backup");
-            engine::Log::Error("JsonEngineExtensions -> TryDeserializeObject -> text = '{0}'", text);
+            engine::Log::Error("JsonEngineExtensions -> TryDeserializeObject -> text = '{0}'",
+                               engine::Log::Excerpt(text));
             engine::Log::Error("GameEventsConfig -> Initialize -> unreadable saved state kept under '{0}'", backup);
-            engine::Log::Exception(e);
+            engine::Log::Exception(error);
         }
     }
     if (save) {

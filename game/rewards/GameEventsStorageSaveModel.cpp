@@ -73,7 +73,8 @@ int32_t Int(const nlohmann::json& j, const char* key) {
     if (it == j.end()) return 0;
     if (it->is_number_integer() && it->get<int64_t>() >= 0 && it->get<int64_t>() <= INT32_MAX)
         return static_cast<int32_t>(it->get<int64_t>());
-    engine::Log::Error("GameEventsStorageSaveModel -> FromJson -> bad '{0}': '{1}', read as 0", key, it->dump());
+    engine::Log::Error("GameEventsStorageSaveModel -> FromJson -> bad '{0}': '{1}', read as 0",
+                       key, engine::Log::Excerpt(it->dump()));
     return 0;
 }
 

@@ -43,10 +43,15 @@ std::optional<InventoryItemsModel> InventoryController::Parse(const std::string&
 }
 
 InventoryItemsModel InventoryController::Load(bool withPrefs) {
-    if (withPrefs && PrefsManager::HasKey(EPrefsKey::inventory_items)) {
-        const std::string stored = PrefsManager::GetString(EPrefsKey::inventory_items);
-        if (auto model = Parse(stored, "stored")) return *model;
-        if (!stored.empty()) {
+    const auto raw = withPrefs ? PrefsManager::GetRaw(EPrefsKey::inventory_items) : std::nullopt;
+    if (raw) {
+        // A value that is no text (a blob, NULL, a number) is kept aside as an unreadable one.
+        const std::string& stored = raw->bytes;
+        if (!raw->isText)
+            engine::Log::Error("InventoryController -> Load -> the stored value is not a text");
+        else if (auto model = Parse(stored, "stored"))
+            return *model;
+        if (!stored.empty() || !raw->isText) {
             // The next save replaces the stored text; the player's counters must not go with it.
             PrefsManager::SetString(EPrefsKey::inventory_items, std::string(BackupPostfix), stored, false, true);
             engine::Log::Error("InventoryController -> Load -> unreadable stored inventory kept under '{0}'",

@@ -1,6 +1,6 @@
 #pragma once
-// The tutorial controller. So far its state and the static questions other parts ask; the step
-// machine builds on these.
+// The tutorial controller: its state and the static questions other parts ask. The step machine
+// builds on these.
 #include "game/core/CreatedSingleton.h"
 #include "game/rewards/ETutorialStep.h"
 
@@ -28,8 +28,8 @@ public:
     // Finishes a step without analytics: the current step is cleared and the step marked done.
     static void FinishTutorialWithoutEvent(ETutorialStep step, bool hideFingers);
 
-    // What the field screen tells the tutorial. The step machine acts on these; until it exists they
-    // change nothing.
+    // Stand-in: what the field screen tells the tutorial. The step machine acts on these; until it
+    // exists they change nothing.
     void CheckNewTutorStep() {}
     void OnMerge(FieldObjectCell* /*cell*/) {}
     void OnObjectReloadFinish(FieldObjectCell* /*cell*/) {}
@@ -52,7 +52,6 @@ private:
     bool _canUseGen = true;
     ETutorialStep _tutorStep = ETutorialStep::None;
     ETutorialStep _parallelStep = ETutorialStep::None;
-    bool _stepNarrativeWasShown = false;
     FieldObjectCell* _tempObject = nullptr;
     FieldObjectCell* _tempObject2 = nullptr;
     bool _shopOpened = false;

@@ -1,5 +1,5 @@
 #pragma once
-// The event rewards popup as the field screen's event button asks for it. For now it records the
+// Stand-in: the event rewards popup as the field screen's event button asks for it. It records the
 // request; the events' screens build the popup itself.
 #include "engine/core/Event.h"
 #include "engine/core/Runtime.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/AppEventsController.h"
 #include "game/core/SoundManager.h"
-#include "game/screens/PopupAnalytics.h"
+#include "game/online/AnalyticsController.h"
 
 namespace game {
 
@@ -151,13 +151,13 @@ void IPopupScreen::ReportShow(EScreenId screenId, const std::string& reason, boo
         AppEventsController::LogAction(EAppEvent::Popup_Enable, screenId);
     else
         AppEventsController::LogAction(EAppEvent::Popup_Enable);
-    PopupAnalytics::TrackPopupShow(screenId, reason);
+    AnalyticsController::TrackPopupShow(screenId, reason, EAnalyticsFlags::AppMetrica);
 }
 
 void IPopupScreen::ReportHide(EScreenId screenId) {
     if (!_showReported) return;
     _showReported = false;
-    PopupAnalytics::TrackPopupHide(screenId, _showTime);
+    AnalyticsController::TrackPopupHide(screenId, _showTime, EAnalyticsFlags::AppMetrica);
     AppEventsController::LogAction(EAppEvent::Popup_Disable);
 }
 

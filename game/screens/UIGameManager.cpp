@@ -39,7 +39,10 @@
 #include "game/screens/UILocationTopBar.h"
 #include "game/screens/UITopBarManager.h"
 #include "game/screens/UITutorFinger.h"
+#include "game/shop/UIAddEnergyScreen.h"
 #include "game/shop/UIObjectsShopScreen.h"
+#include "game/shop/UIShopGemsScreen.h"
+#include "game/shop/UIShopScreen.h"
 
 namespace game {
 
@@ -62,6 +65,7 @@ void UIGameManager::OnCreated() {
     if (_gameFieldController && bundle) {
         _fieldController = std::make_unique<FieldController>(_gameFieldController,
                                                              GameDataController::BackpackDataController(), bundle);
+        _fieldController->OnResourceShort.Add(this, &UIGameManager::OnResourceShort);
     } else {
         engine::Log::Error("UIGameManager -> OnCreated -> the current game mode has no field");
     }
@@ -69,6 +73,15 @@ void UIGameManager::OnCreated() {
     if (auto* next = _nextLocationButton.get()) next->onClick.Add(this, [this] { OnNextLocationButtonClicked(); });
     if (auto* shop = _shopButton.get()) shop->onClick.Add(this, [this] { OnShopButtonClicked(); });
     if (auto* finger = _shopTutorialFinger.get()) finger->HideFinger(true);
+}
+
+void UIGameManager::OnResourceShort(const ResourceShortage& shortage) {
+    if (shortage.item == EInventoryItem::ENERGY)
+        UIAddEnergyScreen::Show(shortage.shopReason, true, false);
+    else if (shortage.generator)
+        UIShopGemsScreen::Show(shortage.generator, shortage.shopReason, true, false);
+    else
+        UIShopScreen::Show(shortage.item, shortage.shopReason, shortage.commonReason, true, false);
 }
 
 void UIGameManager::OnBeforeShow() {

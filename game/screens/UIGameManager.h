@@ -1,6 +1,7 @@
 #pragma once
 // The field screen of one visit: builds the rules object of the current game mode, binds the field
-// view, the quest strip, the idle hint and the tutorial to it, shows the shop button and the
+// view, the quest strip, the idle hint and the tutorial to it, opens the popups the rules ask for
+// (energy, gems, the shop) when an action lacks a resource, shows the shop button and the
 // next-location panel, keeps the session clock, reports the start and end of a field session and
 // saves on pause, focus loss and when it goes away. The layout is built by FieldScreen.
 #include <memory>
@@ -28,6 +29,7 @@ class GameDataController;
 class GameFieldDataController;
 class PassiveHintController;
 class PlayerDataController;
+struct ResourceShortage;
 class UIAllQuestButton;
 class UIBackPackButton;
 class UIFieldController;
@@ -110,6 +112,8 @@ private:
     void RefreshShopButton();
     void OnSelectObject(UIObjectCell* cell);
     void OnObtainObject(FieldObjectCell* cell);
+    // The rules lacked energy or gems: the popup that sells them opens.
+    void OnResourceShort(const ResourceShortage& shortage);
     void Unsubscribe();
     void DestroyHint();
     // Ends the visit once: the view lets go, the rules stop, the state is saved.

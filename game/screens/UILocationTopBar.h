@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in of the location view's top bar until the location screen is built: it records fly-ins
-// to its counters and whether it is shown. It credits nothing.
+// Stand-in: the location view's top bar until the location screen is built: it records fly-ins to
+// its counters and whether it is shown. It credits nothing.
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "game/core/CreatedSingleton.h"

@@ -9,7 +9,7 @@ public:
     int playerValueCount() override;
     using IUITopBarValue::UpdateValueCount;
     void UpdateValueCount(int value, float delay) override;
-    // Developer tool: a gain label of 25.
+    // Developer tool; empty by design: the coins widget shows no gain label.
     void PlayAddCoinsTest();
 };
 

@@ -23,6 +23,7 @@ public:
     void Show() override;
     using IUITopBarValue::UpdateValueCount;
     void UpdateValueCount(int value, float delay) override;
+    // Empty by design: the experience widget shows no gain label.
     void PlayAddCoinsTest() {}
     void OnDestroyed() override;
 

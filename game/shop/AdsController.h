@@ -1,7 +1,7 @@
 #pragma once
-// The advertising facade: every advertisement the game asks for goes through these statics. The
-// mediation SDK here has no ad units, so every run is a development run: a rewarded video answers
-// with EditorAdsResult a second later and the banner is a stand-in that always shows.
+// Stand-in: the advertising facade: every advertisement the game asks for goes through these
+// statics. The mediation SDK here has no ad units, so every run is a development run: a rewarded
+// video answers with EditorAdsResult a second later and the banner always shows.
 #include <functional>
 #include <string>
 #include <string_view>

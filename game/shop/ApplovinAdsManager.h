@@ -1,5 +1,5 @@
 #pragma once
-// The mediation adapter. So far only its start: Initialize starts the mediation SDK once and
+// Stand-in: the mediation adapter's start: Initialize starts the mediation SDK once and
 // OnInitialized is raised on the main thread when the SDK reports that it is ready. Ad units and
 // their results come with the advertising layer.
 #include <cstdint>

@@ -1,5 +1,6 @@
 #pragma once
-// A catalogue item of the store. Only what the granting path reads so far: the store product id.
+// Stand-in: a catalogue item of the store, as far as the granting path reads it: the store product
+// id.
 #include <string>
 
 namespace game {

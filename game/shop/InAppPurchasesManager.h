@@ -1,6 +1,6 @@
 #pragma once
-// The store wrapper. So far: the purchase-in-progress flag others read and the success event; the
-// purchase flow arrives with the shop.
+// Stand-in: the store wrapper, as far as others read it: the purchase-in-progress flag and the
+// success event. The purchase flow arrives with the shop.
 #include "engine/core/Event.h"
 #include "engine/core/StaticValue.h"
 #include "game/core/CreatedComponentSingleton.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The monetisation controller, so far its start: it listens to the app event bus's global tier.
+// Stand-in: the monetisation controller's start: it listens to the app event bus's global tier.
 // What it does with the events comes with the shop and advertising work.
 #include <any>
 

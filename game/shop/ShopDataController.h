@@ -1,5 +1,5 @@
 #pragma once
-// The shop offer state of one game mode. So far the state the save document carries and its
+// Stand-in: the shop offer state of one game mode, as far as the save document carries it, and its
 // Initialize; the regeneration rules build on these.
 #include <cstdint>
 #include <memory>

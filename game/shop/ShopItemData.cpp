@@ -27,14 +27,15 @@ bool ReadInt32(const nlohmann::json& j, const char* key, int32_t& out) {
         out = static_cast<int32_t>(it->get<int64_t>());
         return true;
     }
-    engine::Log::Error("ShopItemData -> FromJson -> bad '{0}': '{1}', read as {2}", key, it->dump(), out);
+    engine::Log::Error("ShopItemData -> FromJson -> bad '{0}': '{1}', read as {2}",
+                       key, engine::Log::Excerpt(it->dump()), out);
     return false;
 }
 }  // namespace
 
 bool ShopItemData::FromJson(const nlohmann::json& j) {
     if (!j.is_object()) {
-        engine::Log::Error("ShopItemData -> FromJson -> not an object: '{0}'", j.dump());
+        engine::Log::Error("ShopItemData -> FromJson -> not an object: '{0}'", engine::Log::Excerpt(j.dump()));
         return false;
     }
     ReadInt32(j, "mc", _maxUseCount);
@@ -43,7 +44,7 @@ bool ShopItemData::FromJson(const nlohmann::json& j) {
         if (it->is_string())
             _objectId = it->get<std::string>();
         else if (!it->is_null())
-            engine::Log::Error("ShopItemData -> FromJson -> bad 'obj': '{0}'", it->dump());
+            engine::Log::Error("ShopItemData -> FromJson -> bad 'obj': '{0}'", engine::Log::Excerpt(it->dump()));
     }
     return true;
 }

@@ -40,7 +40,8 @@ public:
     const std::optional<nlohmann::ordered_json>& RawJson() const { return _raw; }
 
     nlohmann::ordered_json ToJson() const;
-    // Reads what is sound and logs what it dropped; never throws. Keeps the text as read.
+    // Reads what is sound and logs what it dropped; never throws. Keeps the text as read, but for
+    // the members it had to repair, which are written back as read now.
     static ShopItemsSaveModel FromJson(const nlohmann::json& j);
     // The same, keeping the member order as read.
     static ShopItemsSaveModel FromJson(const nlohmann::ordered_json& j);
@@ -58,6 +59,9 @@ public:
     bool _starterPackBought = false;
 
 private:
+    // `j` read; `raw`, the same member in its order as read, becomes the text kept.
+    static ShopItemsSaveModel Read(const nlohmann::json& j, const nlohmann::ordered_json& raw);
+
     std::optional<nlohmann::ordered_json> _raw;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// The add-energy popup as the field asks for it. For now it records the request; the shop builds
-// the popup itself.
+// Stand-in: the add-energy popup as the field screen asks for it. It records the request; the shop
+// builds the popup itself.
 #include "engine/core/Event.h"
 #include "engine/core/Runtime.h"
 #include "game/shop/EShopReason.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The objects shop popup as the field screen's shop button asks for it. For now it records the
+// Stand-in: the objects shop popup as the field screen's shop button asks for it. It records the
 // request; the shop builds the popup itself.
 #include "engine/core/Event.h"
 #include "engine/core/Runtime.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The gem-shop popup for a reloading generator. For now it records the request; the shop builds
+// Stand-in: the gem-shop popup for a reloading generator. It records the request; the shop builds
 // the popup itself.
 #include "engine/core/Event.h"
 #include "engine/core/Runtime.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The shop popup on the page of one currency. For now it records the request; the shop builds the
+// Stand-in: the shop popup on the page of one currency. It records the request; the shop builds the
 // popup itself.
 #include "engine/core/Event.h"
 #include "engine/core/Runtime.h"

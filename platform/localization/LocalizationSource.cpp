@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonReader.h"
 
 namespace platform {
 
@@ -19,8 +21,10 @@ void LocalizationSource::LoadFolder(const std::string& folder) {
     std::sort(files.begin(), files.end());
     for (auto& file : files) {
         try {
-            std::ifstream in(file);
-            auto doc = nlohmann::json::parse(in);
+            std::ifstream in(file, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            auto doc = engine::JsonReader::Parse(text.str());
             LanguageInfo info;
             info.name = doc.at("name").get<std::string>();
             info.code = doc.at("code").get<std::string>();

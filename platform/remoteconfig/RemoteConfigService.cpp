@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Runtime.h"
+#include "engine/json/JsonReader.h"
 
 namespace platform {
 
@@ -94,7 +95,7 @@ bool RemoteConfigService::ReadServer(ConfigValues& out) {
     std::stringstream text;
     text << in.rdbuf();
     try {
-        auto doc = nlohmann::ordered_json::parse(text.str());
+        auto doc = engine::JsonReader::Parse<nlohmann::ordered_json>(text.str());
         std::string error;
         if (ReadValues(doc, out, error)) return true;
         engine::Log::Warning("RemoteConfigService -> Fetch -> '{0}': {1}", path, error);
@@ -196,7 +197,7 @@ void RemoteConfigService::LoadState() {
     std::stringstream text;
     text << in.rdbuf();
     try {
-        auto doc = nlohmann::ordered_json::parse(text.str());
+        auto doc = engine::JsonReader::Parse<nlohmann::ordered_json>(text.str());
         std::string error;
         ConfigValues fetched, active;
         if (!doc.is_object() || !ReadValues(doc.value("fetched", nlohmann::ordered_json::object()), fetched, error) ||

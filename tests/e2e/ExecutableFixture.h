@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -43,14 +45,24 @@ protected:
     }
 
     // Starts the executable with stdout and stderr going to files; `env` entries are added to ours.
+    // With a `launcher` (a program and its arguments, found on the PATH) that starts the executable.
     pid_t Start(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
-        std::vector<std::string> argStore = {BRINDLEMOOR_BINARY};
+        std::vector<std::string> argStore = launcher;
+        argStore.push_back(BRINDLEMOOR_BINARY);
         argStore.insert(argStore.end(), args.begin(), args.end());
         std::vector<char*> argv;
         for (auto& a : argStore) argv.push_back(a.data());
         argv.push_back(nullptr);
 
         std::vector<std::string> envStore;
+        // A run outside CTest still gets the leak suppressions of the display and bus libraries.
+        bool ownLsan = false;
+        for (auto& mine : env) ownLsan = ownLsan || mine.rfind("LSAN_OPTIONS=", 0) == 0;
+        if (!ownLsan && !std::getenv("LSAN_OPTIONS"))
+            envStore.push_back("LSAN_OPTIONS=suppressions=" +
+                               (std::filesystem::path(BRINDLEMOOR_TEST_DATA).parent_path().parent_path() / "tools" /
+                                "lsan.supp")
+                                   .string());
         for (char** e = environ; *e; ++e) {
             std::string entry(*e);
             bool replaced = false;
@@ -68,9 +80,9 @@ protected:
         posix_spawn_file_actions_addopen(&actions, 1, (dir + "/out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, 2, (dir + "/err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t pid = -1;
-        int rc = posix_spawn(&pid, BRINDLEMOOR_BINARY, &actions, nullptr, argv.data(), envp.data());
+        int rc = posix_spawnp(&pid, argStore[0].c_str(), &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
-        EXPECT_EQ(rc, 0) << "cannot start " << BRINDLEMOOR_BINARY;
+        EXPECT_EQ(rc, 0) << "cannot start " << argStore[0];
         return rc == 0 ? pid : -1;
     }
 
@@ -90,6 +102,7 @@ protected:
 
     std::string dir;
     int scripts = 0;
+    std::vector<std::string> launcher;
 };
 
 }  // namespace e2e

@@ -72,6 +72,19 @@ TEST_F(ExecutableTest, HelpGoesToStdout) {
         EXPECT_NE(r.out.find(usage), std::string::npos) << usage;
 }
 
+TEST_F(ExecutableTest, AWindowedRunOfTheFieldExitsCleanly) {
+    // A virtual display; the sanitizer build reports its leaks, but for the display and bus
+    // libraries' own (tools/lsan.supp), with a failing exit code.
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+    launcher = {"xvfb-run", "-a", "-s", "-screen 0 540x960x24"};
+    const std::string shot = dir + "/window.png";
+    auto r = Exec({"--data-dir", dir + "/data", "--script", Script("wait 5\ntap-cell 3 4\nscreenshot " + shot + "\n")});
+    EXPECT_EQ(r.code, 0) << r.err.substr(r.err.size() > 4000 ? r.err.size() - 4000 : 0);
+    EXPECT_NE(r.err.find("AppHost -> Run -> mode = 'window'"), std::string::npos);
+    EXPECT_EQ(r.err.find("LeakSanitizer"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
 TEST_F(ExecutableTest, DataFolderDefaultsToXdgDataHome) {
     auto r = Exec({"--headless", "--script", Script("quit\nexpect-scene Nowhere\n")}, {"XDG_DATA_HOME=" + dir + "/xdg"});
     EXPECT_EQ(r.code, 0) << r.err;

@@ -192,11 +192,20 @@ TEST_F(SqlitePrefsStoreTest, DeleteKeyAndDeleteAllPersist) {
     EXPECT_EQ(s->GetString("c", "gone"), "gone");
 }
 
+// What Save() asks for (the writer's checkpoint) leaves every value in the database file itself; a
+// save asked inside a transaction waits for its commit.
 TEST_F(SqlitePrefsStoreTest, SaveLeavesEverythingInTheDatabaseFile) {
     auto s = Open();
     s->SetInt("_coins", 9);
     s->SetString("_config", "balance_b");
     s->Save();
+    s->FinishSaves();
+    {
+        engine::PrefsTransaction grant(*s);
+        s->SetInt("_gems", 5);
+        s->Save();
+        s->FinishSaves();  // nothing to wait for yet: the save comes after the commit
+    }
     s->FinishSaves();
     ASSERT_TRUE(fs::exists(DbPath()));
     // The database file alone, copied while the store is still open, holds every value.
@@ -207,6 +216,7 @@ TEST_F(SqlitePrefsStoreTest, SaveLeavesEverythingInTheDatabaseFile) {
     ASSERT_TRUE(IsSqlite(copy));
     EXPECT_EQ(copy->GetInt("_coins", 0), 9);
     EXPECT_EQ(copy->GetString("_config", ""), "balance_b");
+    EXPECT_EQ(copy->GetInt("_gems", 0), 5);
 }
 
 TEST_F(SqlitePrefsStoreTest, DatabaseIsReadableWithTheShell) {
@@ -251,6 +261,45 @@ TEST_F(SqlitePrefsStoreTest, HandEditedValuesThatDoNotFitReadAsTheDefault) {
     EXPECT_EQ(s->KindOf("odd"), std::nullopt);
     EXPECT_EQ(logs.CountLevel(engine::LogLevel::Warning), 4);
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "'big'"));
+}
+
+TEST_F(SqlitePrefsStoreTest, RawValuesAnswerWhateverAKeyHolds) {
+    { auto s = Open(); }
+    Shell(DbPath(),
+          "INSERT INTO prefs VALUES('text', 'string', 'a\"b');"
+          "INSERT INTO prefs VALUES('blob', 'string', x'00ff7b');"
+          "INSERT INTO prefs VALUES('none', 'string', NULL);"
+          "INSERT INTO prefs VALUES('number', 'int', -7);"
+          "INSERT INTO prefs VALUES('textAsInt', 'int', '{}');"
+          "INSERT INTO prefs VALUES('odd', 'bool', 'x');");
+    auto s = Open();
+    ASSERT_TRUE(IsSqlite(s));
+    struct Case {
+        const char* key;
+        std::string bytes;
+        bool isText;
+    };
+    for (const Case& c : {Case{"text", "a\"b", true}, Case{"blob", std::string("\0\xff{", 3), false},
+                          Case{"none", "", false}, Case{"number", "-7", false}, Case{"textAsInt", "{}", false},
+                          Case{"odd", "x", false}}) {
+        auto raw = s->GetRaw(c.key);
+        ASSERT_TRUE(raw) << c.key;
+        EXPECT_EQ(raw->bytes, c.bytes) << c.key;
+        EXPECT_EQ(raw->isText, c.isText) << c.key;
+    }
+    EXPECT_FALSE(s->GetRaw("missing"));
+
+    // The in-memory store answers from its typed values.
+    engine::MemoryPrefsStore memory;
+    memory.SetString("s", "doc");
+    memory.SetInt("i", 42);
+    memory.SetFloat("f", 0.5f);
+    EXPECT_EQ(memory.GetRaw("s")->bytes, "doc");
+    EXPECT_TRUE(memory.GetRaw("s")->isText);
+    EXPECT_EQ(memory.GetRaw("i")->bytes, "42");
+    EXPECT_FALSE(memory.GetRaw("i")->isText);
+    EXPECT_EQ(memory.GetRaw("f")->bytes, "0.5");
+    EXPECT_FALSE(memory.GetRaw("missing"));
 }
 
 // A bad database is moved aside unchanged, the error names where it went, and a fresh one works.

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "ReferenceImage.h"
+#include "RenderScene.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
@@ -13,19 +14,11 @@
 namespace {
 
 using namespace engine;
+using render_test::RectCmd;
 
 constexpr uint32_t kBlack = Bitmap::Pack(0, 0, 0, 255);
 constexpr uint32_t kRed = Bitmap::Pack(255, 0, 0, 255);
 constexpr uint32_t kBlue = Bitmap::Pack(0, 0, 255, 255);
-
-DrawCommand Fill(Rect r, Color c, float radius = 0) {
-    DrawCommand d;
-    d.kind = DrawKind::Rect;
-    d.rect = r;
-    d.color = c;
-    d.radius = radius;
-    return d;
-}
 
 DrawList Frame(int w, int h, std::vector<DrawCommand> commands) {
     DrawList l;
@@ -116,7 +109,7 @@ class DrawingTest : public testing_support::RuntimeTest {};
 TEST_F(DrawingTest, SlicedRoundedRectMatchesOneDrawnWhole) {
     // Rounded rects are drawn in nine slices; they must look like the shape drawn at full size.
     for (auto [w, h, r] : {std::tuple{200, 80, 24.f}, {61, 300, 30.f}, {50, 50, 25.f}, {30, 30, 4.5f}}) {
-        auto sliced = RenderToImage(Frame(w, h, {Fill(Rect(0, 0, static_cast<float>(w), static_cast<float>(h)),
+        auto sliced = RenderToImage(Frame(w, h, {RectCmd(Rect(0, 0, static_cast<float>(w), static_cast<float>(h)),
                                                       Color::white(), r)}));
         ShapeStyle style;
         style.radius = r;
@@ -136,8 +129,8 @@ TEST_F(DrawingTest, NestedClipsIntersectAndStrayPopsAreIgnored) {
     pop.kind = DrawKind::PopClip;
     outer.rect = Rect(0, 0, 6, 10);
     inner.rect = Rect(4, 0, 6, 10);
-    auto image = RenderToImage(Frame(10, 1, {pop, outer, inner, Fill(Rect(0, 0, 10, 1), Color(1, 0, 0, 1)), pop,
-                                             Fill(Rect(0, 0, 10, 1), Color(0, 0, 1, 0.5f)), pop, pop}));
+    auto image = RenderToImage(Frame(10, 1, {pop, outer, inner, RectCmd(Rect(0, 0, 10, 1), Color(1, 0, 0, 1)), pop,
+                                             RectCmd(Rect(0, 0, 10, 1), Color(0, 0, 1, 0.5f)), pop, pop}));
     // Red only where both clips overlap (4, 5); the half blue only inside the outer clip (0..5).
     for (int x = 0; x < 10; ++x) {
         const uint32_t p = image->at(x, 0);
@@ -181,8 +174,8 @@ TEST_F(DrawingTest, BrokenCommandsDrawNothingAndAreLoggedOnce) {
     const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
     std::vector<DrawCommand> bad;
     for (Rect r : {Rect(nan, 0, 10, 10), Rect(0, 0, inf, 10), Rect(0, 0, -10, -10), Rect(0, 0, 1e9f, 1e9f)})
-        bad.push_back(Fill(r, Color::white()));
-    DrawCommand turned = Fill(Rect(0, 0, 10, 10), Color::white());
+        bad.push_back(RectCmd(r, Color::white()));
+    DrawCommand turned = RectCmd(Rect(0, 0, 10, 10), Color::white());
     turned.rotation = nan;
     bad.push_back(turned);
     DrawCommand text;
@@ -215,7 +208,7 @@ TEST_F(DrawingTest, HeadlessDeviceTakesAFrame) {
     t.kind = DrawKind::Text;
     t.text = "Hello 🍒";
     t.rect = Rect(0, 0, 100, 40);
-    rt->runtime().Service<Renderer>().Render(Frame(100, 40, {Fill(Rect(0, 0, 10, 10), Color::white(), 3), t}), none,
+    rt->runtime().Service<Renderer>().Render(Frame(100, 40, {RectCmd(Rect(0, 0, 10, 10), Color::white(), 3), t}), none,
                                              100, 40);
     SUCCEED();
 }

@@ -1,11 +1,13 @@
-// The SDL window host on SDL's display-less video driver: events into the runtime, and the frame it
-// presents against the software back-end's picture of the same list.
+// The SDL window host on SDL's display-less video driver: events into the runtime, the frame it
+// presents against the software back-end's picture of the same list, and frames that redraw only
+// what changed against whole ones.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "ReferenceImage.h"
+#include "RenderScene.h"
 #include "engine/core/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
@@ -198,6 +200,36 @@ TEST_F(WindowHostTest, PresentShowsWhatTheSoftwareBackEndDraws) {
     // Different blending arithmetic, so only near: a wrong clip, slice or tint shows as whole areas.
     const auto d = render_test::Compare(shown, *expected, 40);
     EXPECT_LT(d.pixelsOver, 540 * 960 / 200) << "largest " << d.largest;
+}
+
+TEST_F(WindowHostTest, AChangedFrameRedrawsItsAreasToTheSamePixelsAndAnUnchangedOneIsNotDrawn) {
+    auto shown = [&] {
+        auto picture = std::make_shared<Bitmap>(540, 960);
+        EXPECT_EQ(SDL_RenderReadPixels(host->SdlRenderer(), nullptr, SDL_PIXELFORMAT_ABGR8888, picture->data(), 540 * 4),
+                  0)
+            << SDL_GetError();
+        return picture;
+    };
+    DrawList& list = runtime().Service<DrawList>();
+    list = render_test::SampleScreen();
+    host->Present(runtime());
+    host->Present(runtime());
+    EXPECT_EQ(host->Counts().whole, 1u);
+    EXPECT_EQ(host->Counts().unchanged, 1u);
+
+    for (DrawCommand& c : list.commands) {
+        if (c.sprite == "plant_4") c.rect.x += 9;  // an icon moves over its neighbour
+        if (c.text == "85") c.text = "12 085";     // a counter grows
+        if (c.sprite == "fruit_5") c.rotation = 40;
+    }
+    host->Present(runtime());
+    EXPECT_EQ(host->Counts().areas, 1u);
+    const auto partly = shown();
+    host->RedrawAll();
+    host->Present(runtime());
+    EXPECT_EQ(host->Counts().whole, 2u);
+    const auto d = render_test::Compare(*partly, *shown(), 0);
+    EXPECT_EQ(d.pixelsOver, 0) << "largest " << d.largest;
 }
 
 }  // namespace

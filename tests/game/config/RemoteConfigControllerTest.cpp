@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "game/config/RemoteConfigController.h"
 #include "game/config/RemoteConfigValues.h"
@@ -123,12 +124,38 @@ TEST_F(RemoteConfigTest, FetchedValuesWinAndEveryFetchedNameIsCached) {
     EXPECT_NE(it, heard.end());
 }
 
-TEST_F(RemoteConfigTest, ValuesOfTheWrongFormReadAsTheConverterFailure) {
+TEST_F(RemoteConfigTest, NumbersThatDoNotParseReadAsTheShippedValueWithAWarning) {
     Start();
-    EXPECT_EQ(RemoteConfigController::GetValue<int>(ERemoteConfigKey::start_gems_count, 7), 0);  // "abc"
+    // Shipped "abc" itself: the caller's default.
+    EXPECT_EQ(RemoteConfigController::GetValue<int>(ERemoteConfigKey::start_gems_count, 7), 7);
     EXPECT_EQ(RemoteConfigController::GetValue<int>(static_cast<ERemoteConfigKey>(9999), 7), 7);  // no item
     EXPECT_TRUE(game::RemoteConfigValues::enable_gem_bubble());
     EXPECT_EQ(game::RemoteConfigValues::app_terms(), "");
+
+    auto& config = RemoteConfigController::RemoteConfig_();
+    for (const std::string text : {"abc", "1e20", "2147483648", "-2147483649", "", "12 coins"}) {
+        rt->logs().Clear();
+        config.SetValue(ERemoteConfigKey::start_coins_count, text, false);
+        EXPECT_EQ(game::RemoteConfigValues::start_coins_count(), 100) << text;
+        EXPECT_EQ(game::RemoteConfigValues::start_coins_count(), 100) << text;
+        EXPECT_EQ(rt->logs().Count("'start_coins_count' = '" + text + "' is not a number; '100' applies"), 1) << text;
+    }
+    config.SetValue(ERemoteConfigKey::shop_sale_update_intervalH, "soon", false);
+    EXPECT_EQ(game::RemoteConfigValues::shop_sale_update_intervalH(), 0.f);  // nothing shipped: the default
+    EXPECT_TRUE(rt->logs().Contains(engine::LogLevel::Warning, "'shop_sale_update_intervalH' = 'soon' is not a number"));
+    config.SetValue(ERemoteConfigKey::start_coins_count, " -2147483648 ", false);
+    EXPECT_EQ(game::RemoteConfigValues::Get<int>(ERemoteConfigKey::start_coins_count, 0),
+              std::numeric_limits<int>::min());
+}
+
+TEST_F(RemoteConfigTest, AStartBalanceBelowZeroReadsAsTheShippedOne) {
+    Server(R"({"start_coins_count": "-5"})");
+    Start();
+    ASSERT_TRUE(RemoteConfigController::IsRemoteLoaded());
+    EXPECT_EQ(RemoteConfigController::GetValue<int>(ERemoteConfigKey::start_coins_count, 0), -5);
+    EXPECT_EQ(game::RemoteConfigValues::start_coins_count(), 100);
+    EXPECT_TRUE(rt->logs().Contains(engine::LogLevel::Warning,
+                                    "RemoteConfigValues -> start_coins_count -> '-5' is below zero; the shipped '100' applies"));
 }
 
 TEST_F(RemoteConfigTest, ADeveloperFetchesWithoutCacheExpiry) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/core/DictionaryWithSpecialEnumKeyConverter.h"
-#include "game/core/JsonEngineExtensions.h"
+#include "game/core/JsonExtensions.h"
 #include "support/TestRuntime.h"
 
 namespace dictest {

@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/core/JsonEngineExtensions.h"
 #include "game/core/JsonExtensions.h"
 #include "support/TestRuntime.h"
 

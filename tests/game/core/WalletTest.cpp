@@ -54,6 +54,25 @@ TEST_F(WalletTest, StartBalancesComeFromTheRemoteValues) {
     EXPECT_LE(w->EnergyRecoverTimeLeft(), 0.f);  // full: no regeneration
 }
 
+TEST_F(WalletTest, AStoredBalanceBelowZeroReadsAsZeroAndTakesChangesAgain) {
+    for (int stored : {-1, std::numeric_limits<int>::min()}) {
+        for (EPrefsKey key : {EPrefsKey::coins, EPrefsKey::gems, EPrefsKey::energy, EPrefsKey::exp})
+            PrefsManager::SetInt(key, stored);
+        rt->logs().Clear();
+        auto w = Make();
+        for (EInventoryItem item : {EInventoryItem::COINS, EInventoryItem::GEM, EInventoryItem::ENERGY, EInventoryItem::EXP})
+            EXPECT_EQ(w->GetCount(item), 0) << stored;
+        EXPECT_EQ(rt->logs().CountLevel(engine::LogLevel::Warning), 4) << stored;
+        EXPECT_TRUE(rt->logs().Contains("stored 'coins' is '" + std::to_string(stored) + "', below zero; read as 0"));
+        // Read once: a balance of zero is a balance, and a gain lands on it.
+        EXPECT_TRUE(w->ChangeCoinsCount(5, false, false, ERewardsReason::NONE));
+        EXPECT_EQ(w->CoinsCount(), 5);
+        EXPECT_EQ(PrefsManager::GetInt(EPrefsKey::coins), 5);
+        EXPECT_FALSE(w->ChangeGemsCount(-1, false, false, ERewardsReason::NONE));
+        EXPECT_EQ(w->GemsCount(), 0);
+    }
+}
+
 TEST_F(WalletTest, ChangesPostInOrderAndRefuseAResultBelowZero) {
     PrefsManager::SetInt(EPrefsKey::coins, 10);
     auto w = Make();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/config/BackpackConfig.h"
 #include "game/core/PrefsManager.h"
 #include "game/field/BackpackDataController.h"
@@ -41,7 +43,9 @@ TEST_F(BackpackTest, CapacityComesFromThePreferenceWithTheTableAndTheSaveAsDefau
         EXPECT_EQ(bp.BackpackCapacity, 12);
         Init(bp, c.saved);
         EXPECT_EQ(bp.BackpackCapacity, c.expected) << "stored " << c.stored << " saved " << c.saved;
-        EXPECT_EQ(static_cast<int>(bp.Objects().size()), c.saved);
+        // What does not fit is displaced, last saved first out; nothing is dropped.
+        EXPECT_EQ(static_cast<int>(bp.Objects().size()), std::min(c.saved, c.expected));
+        EXPECT_EQ(static_cast<int>(bp.DisplacedObjects().size()), std::max(0, c.saved - c.expected));
     }
 }
 

@@ -6,9 +6,7 @@
 #include "game/core/AppEventsController.h"
 #include "game/core/TimeController.h"
 #include "game/rewards/TutorialData.h"
-#include "game/shop/UIAddEnergyScreen.h"
-#include "game/shop/UIShopGemsScreen.h"
-#include "game/shop/UIShopScreen.h"
+#include "game/field/ResourceShortage.h"
 #include "tests/game/field/FieldControllerFixture.h"
 
 using namespace field_test;
@@ -210,8 +208,8 @@ TEST_F(FieldControllerTest, NoDropOnAFullField) {
 TEST_F(FieldControllerTest, TappingAGeneratorSpendsEnergyOnlyWhenSomethingWasMade) {
     auto& rules = Rules();
     auto tool = Put("tool01", 3, 3);
-    std::vector<EShopReason> popups;
-    game::UIAddEnergyScreen::OnShowRequested().Add(this, [&](EShopReason r, bool, bool) { popups.push_back(r); });
+    std::vector<game::ResourceShortage> shortages;
+    rules.OnResourceShort.Add(this, [&](const game::ResourceShortage& s) { shortages.push_back(s); });
 
     rules.TryActivateFieldObject(tool.get());
     EXPECT_EQ(Wallet().EnergyCount(), 99);
@@ -223,13 +221,14 @@ TEST_F(FieldControllerTest, TappingAGeneratorSpendsEnergyOnlyWhenSomethingWasMad
     rules.TryActivateFieldObject(tool.get());
     EXPECT_EQ(Wallet().EnergyCount(), 99);
     EXPECT_EQ(CountOnField("stone01"), 1);
-    EXPECT_TRUE(popups.empty());
+    EXPECT_TRUE(shortages.empty());
 
     tool->CurrentCap = 2;
     Wallet().ChangeEnergyCount(-99, false, false, game::ERewardsReason::DEV);
     rules.TryActivateFieldObject(tool.get());
-    EXPECT_EQ(popups, (std::vector<EShopReason>{EShopReason::no_energy_on_object}));
-    EXPECT_TRUE(Logged("UIAddEnergyScreen -> Show -> reason = 'no_energy_on_object'"));
+    ASSERT_EQ(shortages.size(), 1u);
+    EXPECT_EQ(shortages[0].item, EInventoryItem::ENERGY);
+    EXPECT_EQ(shortages[0].shopReason, EShopReason::no_energy_on_object);
     EXPECT_EQ(Actions("lootbox_action").size(), 1u);
     EXPECT_EQ(CountOnField("stone01"), 1);
     EXPECT_EQ(tool->CurrentCap, 2);
@@ -290,15 +289,14 @@ TEST_F(FieldControllerTest, UnlockingWithGems) {
     auto below = Put("wood01", 3, 4);
     below->Available = false;
     std::vector<std::tuple<EInventoryItem, EShopReason, EShopReason>> shop;
-    game::UIShopScreen::OnShowRequested().Add(
-        this, [&](EInventoryItem i, EShopReason a, EShopReason b, bool, bool) { shop.emplace_back(i, a, b); });
+    rules.OnResourceShort.Add(
+        this, [&](const game::ResourceShortage& s) { shop.emplace_back(s.item, s.shopReason, s.commonReason); });
 
     Wallet().ChangeGemsCount(-Wallet().GemsCount() + 2, false, false, game::ERewardsReason::DEV);
     rules.TrySetActiveObjectByGems(locked.get());
     EXPECT_FALSE(locked->Active);
     EXPECT_EQ(Wallet().GemsCount(), 2);
     EXPECT_EQ(shop, (decltype(shop){{EInventoryItem::GEM, EShopReason::low_hard, EShopReason::activate_object}}));
-    EXPECT_TRUE(Logged("UIShopScreen -> Show -> item = 'GEM' shopReason = 'low_hard' commonReason = 'activate_object'"));
 
     Wallet().ChangeGemsCount(1, false, false, game::ERewardsReason::DEV);
     rules.TrySetActiveObjectByGems(locked.get());
@@ -340,11 +338,11 @@ TEST_F(FieldControllerTest, SpeedingUpAReloadingGenerator) {
     tool->CurrentCap = 0;
     tool->ReloadingLeftTime = 50.f;
     std::vector<FieldObjectCell*> gemShop;
-    game::UIShopGemsScreen::OnShowRequested().Add(
-        this, [&](FieldObjectCell* g, EShopReason r, bool, bool) {
-            EXPECT_EQ(r, EShopReason::no_energy_on_object);
-            gemShop.push_back(g);
-        });
+    rules.OnResourceShort.Add(this, [&](const game::ResourceShortage& s) {
+        EXPECT_EQ(s.item, EInventoryItem::GEM);
+        EXPECT_EQ(s.shopReason, EShopReason::no_energy_on_object);
+        gemShop.push_back(s.generator);
+    });
     // The first speed-up costs 1 gem.
     Wallet().ChangeGemsCount(-Wallet().GemsCount(), false, false, game::ERewardsReason::DEV);
     rules.TrySpeedUpByGems(tool.get());
@@ -368,8 +366,10 @@ TEST_F(FieldControllerTest, TakingAnObjectOutOfABubble) {
     auto bubble = Put("stone02", 2, 2);
     bubble->SetBubbleState(1.f, EInventoryItem::NONE);
     std::vector<EShopReason> reasons;
-    game::UIShopScreen::OnShowRequested().Add(
-        this, [&](EInventoryItem, EShopReason, EShopReason r, bool, bool) { reasons.push_back(r); });
+    rules.OnResourceShort.Add(this, [&](const game::ResourceShortage& s) {
+        EXPECT_EQ(s.generator, nullptr);
+        reasons.push_back(s.commonReason);
+    });
     Wallet().ChangeGemsCount(-Wallet().GemsCount() + 2, false, false, game::ERewardsReason::DEV);
     rules.TryRemoveBubbleWithGems(bubble.get());
     EXPECT_TRUE(bubble->IsBubble());
@@ -393,8 +393,7 @@ TEST_F(FieldControllerTest, GemActionsPricedAtNothingAreFree) {
     auto& rules = Rules();
     game::PrefsManager::SetBool(game::EPrefsKey::first_speed_up_sale_done, true);  // past the 1-gem first speed-up
     int shops = 0;
-    game::UIShopScreen::OnShowRequested().Add(this, [&](EInventoryItem, EShopReason, EShopReason, bool, bool) { ++shops; });
-    game::UIShopGemsScreen::OnShowRequested().Add(this, [&](FieldObjectCell*, EShopReason, bool, bool) { ++shops; });
+    rules.OnResourceShort.Add(this, [&](const game::ResourceShortage&) { ++shops; });
     Wallet().ChangeGemsCount(5 - Wallet().GemsCount(), false, false, game::ERewardsReason::DEV);
 
     for (const int price : {0, -3}) {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
+#include "engine/prefs/SqlitePrefsStore.h"
 #include "game/config/FieldSize.h"
 #include "game/config/QuestItemModel.h"
 #include "game/config/SideQuestModel.h"
 #include "game/field/BackpackDataController.h"
 #include "game/field/FieldController.h"
+#include "game/field/GameDataSaver.h"
 #include "game/field/RewardQueueDataController.h"
 #include "tests/game/field/GameDataFixture.h"
 
@@ -116,12 +119,26 @@ TEST_F(GameDataTest, BadDocumentsAreKeptAsideAndLoadSoundly) {
     auto withObject = [](const std::string& obj) {
         return "{\"f\":{\"cls\":[" + obj + "],\"uif\":false,\"wlfs\":false,\"lad\":\"2026-03-14T09:00:00.000\"}}";
     };
+    // Far deeper than any stack takes when walked recursively: the reader refuses it at its limit.
+    const std::string deepList = std::string(60000, '[') + std::string(60000, ']');
+    std::string deepObject;
+    for (int i = 0; i < 60000; ++i) deepObject += "{\"a\":";
+    deepObject += "0" + std::string(60000, '}');
     struct Case { std::string name, text; int wood02; };
     const std::vector<Case> cases{
         {"unreadable", "not json at all", 1},
         {"truncated", good.substr(0, good.size() / 2), 1},
         {"not an object", "[1,2,3]", 1},
-        {"member of the wrong kind", "{\"f\":5}", 0},
+        // Without the field or its object list there is no field to build: the initial one.
+        {"no field", "{}", 1},
+        {"null field", "{\"f\":null}", 1},
+        {"field of the wrong kind", "{\"f\":5}", 1},
+        {"no object list", "{\"f\":{}}", 1},
+        {"null object list", "{\"f\":{\"cls\":null,\"uif\":true}}", 1},
+        {"deep document", "{\"f\":{\"cls\":[]},\"bp\":" + deepList + "}", 1},
+        {"deep feed state", withObject("{\"id\":\"wood02\",\"t\":\"wood\",\"ot\":0,\"fs\":" + deepList +
+                                       ",\"c\":1,\"r\":1}"), 1},
+        {"deep shop state", "{\"f\":{\"cls\":[]},\"ss\":" + deepObject + "}", 1},
         {"unknown id", withObject("{\"id\":\"nope99\",\"t\":\"nope\",\"ot\":0,\"c\":1,\"r\":1}"), 0},
         {"bad position", withObject("{\"id\":\"wood02\",\"t\":\"wood\",\"ot\":0,\"c\":40,\"r\":-3}"), 1},
     };
@@ -134,11 +151,47 @@ TEST_F(GameDataTest, BadDocumentsAreKeptAsideAndLoadSoundly) {
         EXPECT_EQ(CountOnField("wood02"), c.wood02) << c.name;
         GameDataController::Instance()->ClearProgress();
     }
-    // A sound document keeps no backup.
+    // A bad text is quoted once and cut short.
     rt->logs().Clear();
-    Store("Default", good);
+    Store("Default", "x" + deepList);
     GameDataController::InitGameDataWithGameMode(EGameMode::Default);
-    EXPECT_EQ(BackupText(), "");
+    EXPECT_EQ(rt->logs().Count("x[[["), 1);
+    for (const auto& record : rt->logs().Records()) EXPECT_LT(record.text.size(), 600u) << record.text.substr(0, 80);
+    GameDataController::Instance()->ClearProgress();
+    // A sound document keeps no backup, and a field really without objects stays empty.
+    for (const std::string& text : {good, withObject("")}) {
+        rt->logs().Clear();
+        Store("Default", text);
+        GameDataController::InitGameDataWithGameMode(EGameMode::Default);
+        EXPECT_EQ(BackupText(), "");
+        EXPECT_EQ(CountOnField("toolbox01"), text == good ? 1 : 0);
+        GameDataController::Instance()->ClearProgress();
+    }
+}
+
+TEST_F(GameDataTest, AStoredValueThatIsNoTextIsKeptAsBytesBeforeTheInitialField) {
+    rt->runtime().SetPrefs(engine::SqlitePrefsStore::OpenOrFallback(rt->dataDir()));
+    struct Case { const char* name; const char* value; std::string bytes; };
+    const std::vector<Case> cases{
+        {"blob", "'string', x'7b2266223a00'", std::string("{\"f\":\0", 6)},
+        {"null", "'string', NULL", ""},
+        {"number", "'int', 42", "42"},
+        {"unknown kind", "'json', '{}'", "{}"},
+    };
+    for (const auto& c : cases) {
+        rt->logs().Clear();
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((rt->dataDir() + "/prefs.db").c_str(), &db), SQLITE_OK);
+        const std::string sql = std::string("INSERT OR REPLACE INTO prefs VALUES('_game_save_dataDefault', ") + c.value + ")";
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << c.name;
+        sqlite3_close(db);
+
+        GameDataController::InitGameDataWithGameMode(EGameMode::Default);
+        EXPECT_EQ(CountOnField("toolbox01"), 1) << c.name;
+        EXPECT_TRUE(rt->logs().Contains(engine::LogLevel::Error, "the stored value is not a text")) << c.name;
+        EXPECT_EQ(BackupText(), c.bytes) << c.name;
+        GameDataController::Instance()->ClearProgress();
+    }
 }
 
 TEST_F(GameDataTest, OnlyTheNewestBackupsOfAModeAreKept) {
@@ -151,7 +204,7 @@ TEST_F(GameDataTest, OnlyTheNewestBackupsOfAModeAreKept) {
         ASSERT_EQ(BackupText(), "broken " + std::to_string(i));
     }
     auto list = nlohmann::json::parse(Stored("Default_backups"));
-    ASSERT_EQ(list.size(), GameDataController::MaxBackups);
+    ASSERT_EQ(list.size(), game::GameDataSaver::MaxBackups);
     EXPECT_EQ(engine::Runtime::Current().Prefs().GetString(list.front().get<std::string>(), ""), "broken 2");
     EXPECT_FALSE(game::PrefsManager::HasKey(list.front().get<std::string>() + "_2"));
 }
@@ -172,6 +225,22 @@ TEST_F(GameDataTest, SavedObjectsWithoutASlotGoToTheRewardQueue) {
     auto& queue = GameDataController::RewardQueueDataController()->ObjectRewardsQueue();
     ASSERT_EQ(queue.size(), 1u);
     EXPECT_EQ(queue.front(), "wood01");
+    EXPECT_NE(BackupText(), "");
+    GameDataController::Instance()->ClearProgress();
+
+    // A backpack saved with more objects than its cells keeps what fits; the rest waits in the queue.
+    game::PrefsManager::SetInt(game::EPrefsKey::backpack_capacity, 2);
+    nlohmann::ordered_json bcls = nlohmann::ordered_json::array();
+    for (const char* id : {"wood01", "wood02", "toolbox01", "wood02"})
+        bcls.push_back({{"id", id}, {"t", std::string(id).substr(0, std::string(id).size() - 2)}, {"ot", 0}});
+    Store("Default", nlohmann::ordered_json{{"f", {{"cls", nlohmann::ordered_json::array()}}}, {"bp", {{"bcls", bcls}}}}.dump());
+    rt->logs().Clear();
+    GameDataController::InitGameDataWithGameMode(EGameMode::Default);
+    auto* backpack = GameDataController::BackpackDataController();
+    ASSERT_EQ(backpack->Objects().size(), 2u);
+    EXPECT_EQ(backpack->Objects()[1]->Id, "wood02");
+    EXPECT_EQ(GameDataController::RewardQueueDataController()->ObjectRewardsQueue(),
+              (std::deque<std::string>{"toolbox01", "wood02"}));
     EXPECT_NE(BackupText(), "");
 }
 
@@ -211,7 +280,7 @@ TEST_F(GameDataTest, ClearProgressForgetsEveryModeAndCustomSaveImportsTheDefault
 
 TEST_F(GameDataTest, ALoadedShopMemberIsWrittenBackExactlyAsRead) {
     const std::string ss = "{\"spb\":true,\"si\":null,\"extra\":[1,2],\"bs\":[{\"mc\":0,\"obj\":\"wood_box2\",\"c\":3}]}";
-    Store("Default", "{\"ss\":" + ss + "}");
+    Store("Default", "{\"f\":{\"cls\":[]},\"ss\":" + ss + "}");
     GameDataController::InitGameDataWithGameMode(EGameMode::Default);
     auto out = nlohmann::ordered_json::parse(GameDataController::GetCurrentStateSaveString(GameDataController::Instance()));
     EXPECT_EQ(out["ss"].dump(), ss);

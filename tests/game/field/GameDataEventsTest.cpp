@@ -116,6 +116,8 @@ TEST_F(GameDataEventsTest, SavedStateEdgeCasesRestoreWhatIsSound) {
          R"({"events_data":[{"en":"gone","la":"2026-03-14T08:30:00.000"},{"en":"vorazadever","la":"2026-03-14T08:00:00.000"}],"rw_objs":["wood01"],"rw_count":[1]})",
          false, false, 1},
         {"unreadable", R"({"events_data":[{"en":"vorazad)", false, false, 0},
+        {"too deep to read", "{\"events_data\":" + std::string(60000, '[') + std::string(60000, ']') + "}", false,
+         false, 0},
     };
     for (const auto& c : cases) {
         At(Local(9, 0));
@@ -134,6 +136,13 @@ TEST_F(GameDataEventsTest, SavedStateEdgeCasesRestoreWhatIsSound) {
         EXPECT_EQ(bag, c.bag) << c.name;
     }
     EXPECT_TRUE(rt->logs().Contains("unreadable saved state kept under '_game_events_data_backup'"));
+    EXPECT_EQ(game::PrefsManager::GetString(game::EPrefsKey::game_events_data, "_backup", std::string()),
+              cases.back().text);
+    // A value that is no text at all is kept aside the same way.
+    game::PrefsManager::SetInt(game::EPrefsKey::game_events_data, 42);
+    auto numbered = std::make_unique<GameEventsConfig>();
+    numbered->Initialize();
+    EXPECT_EQ(game::PrefsManager::GetString(game::EPrefsKey::game_events_data, "_backup", std::string()), "42");
 }
 
 TEST_F(GameDataEventsTest, TheEndReportsOnceAndTheClaimHandsTheBagToTheDefaultQueue) {

@@ -78,6 +78,19 @@ TEST_F(GameDataShopTest, BadShopMembersAreLoggedAndRead) {
     EXPECT_TRUE(rt->logs().Contains("ShopItemsSaveModel -> FromJson -> bad date 'silu'"));
 }
 
+TEST_F(GameDataShopTest, RepairedMembersAreWrittenBackAsTheyReadAndTheRestAsRead) {
+    // Kept as read, a bad member would be repaired (and the document backed up) at every start.
+    auto m = game::ShopItemsSaveModel::FromJson(nlohmann::ordered_json::parse(
+        R"({"zz":1,"spad":"0001010-01-T0:00:00.000","asoi":[1,"x"],"blu":"2026-03-14T08:00:01.000","spb":"yes",)"
+        R"("bs":[{"mc":0,"obj":"wood_box2","c":4}]})"));
+    const std::string written = m.ToJson().dump();
+    EXPECT_EQ(written, R"({"zz":1,"spad":"0001-01-01T00:00:00.000","asoi":[1],"blu":"2026-03-14T08:00:01.000",)"
+                       R"("spb":false,"bs":[{"mc":0,"obj":"wood_box2","c":4}]})");
+    rt->logs().Clear();
+    EXPECT_EQ(game::ShopItemsSaveModel::FromJson(nlohmann::ordered_json::parse(written)).ToJson().dump(), written);
+    EXPECT_EQ(rt->logs().CountLevel(engine::LogLevel::Error), 0);
+}
+
 TEST_F(GameDataShopTest, TheDocumentLeavesOutNullMembersAndValidateFillsThemAll) {
     game::GameDataSaveModel doc;
     EXPECT_EQ(doc.ToJson().dump(), "{}");

@@ -80,6 +80,14 @@ TEST_F(InventoryTest, AnUnreadableStoredDocumentIsKeptAsideBeforeAnySave) {
     EXPECT_NE(Stored(), bad);
 }
 
+TEST_F(InventoryTest, AStoredValueThatIsNoTextIsKeptAsideToo) {
+    PrefsManager::SetInt(EPrefsKey::inventory_items, 7);
+    auto* inv = Make();
+    EXPECT_EQ(inv->GetCount(EInventoryItem::DAILY_SPIN), 0);
+    EXPECT_TRUE(rt->logs().Contains("InventoryController -> Load -> the stored value is not a text"));
+    EXPECT_EQ(PrefsManager::GetString(EPrefsKey::inventory_items, "_backup", std::string()), "7");
+}
+
 TEST_F(InventoryTest, TheDefaultGrantHappensOncePerKind) {
     auto* inv = Make();
     EXPECT_FALSE(inv->CheckInitInventoryItem(EInventoryItem::DAILY_SPIN));

@@ -20,7 +20,10 @@
 #include "game/screens/UIAllQuestButton.h"
 #include "game/screens/UIGameManager.h"
 #include "game/screens/UITopBarManager.h"
+#include "game/shop/UIAddEnergyScreen.h"
 #include "game/shop/UIObjectsShopScreen.h"
+#include "game/shop/UIShopGemsScreen.h"
+#include "game/shop/UIShopScreen.h"
 #include "tests/game/field/FieldViewFixture.h"
 
 namespace {
@@ -209,6 +212,40 @@ TEST_F(UIGameManagerTest, TheShopButtonFollowsTheTutorialAndOpensTheObjectsShop)
                   .center());
     EXPECT_EQ(opened, 1);
     game::UIObjectsShopScreen::OnShowRequested().Remove(this);
+}
+
+TEST_F(UIGameManagerTest, WhatTheRulesLackOpensThePopupThatSellsIt) {
+    Open();
+    std::vector<std::string> opened;
+    game::UIAddEnergyScreen::OnShowRequested().Add(this, [&](game::EShopReason r, bool, bool) {
+        opened.push_back("energy " + engine::EnumToString(r));
+    });
+    game::UIShopGemsScreen::OnShowRequested().Add(this, [&](game::FieldObjectCell* g, game::EShopReason r, bool, bool) {
+        opened.push_back("gems " + (g ? g->Id : std::string("-")) + " " + engine::EnumToString(r));
+    });
+    game::UIShopScreen::OnShowRequested().Add(
+        this, [&](game::EInventoryItem i, game::EShopReason a, game::EShopReason b, bool, bool) {
+            opened.push_back("shop " + engine::EnumToString(i) + " " + engine::EnumToString(a) + " " +
+                             engine::EnumToString(b));
+        });
+    Wallet().ChangeEnergyCount(-Wallet().EnergyCount(), false, false, game::ERewardsReason::DEV);
+    Wallet().ChangeGemsCount(-Wallet().GemsCount(), false, false, game::ERewardsReason::DEV);
+    auto tool = Put("tool01", 0, 8);
+    ScreenRules().TryActivateFieldObject(tool.get());
+    tool->CurrentCap = 0;
+    tool->ReloadingLeftTime = 50.f;
+    ScreenRules().TrySpeedUpByGems(tool.get());
+    auto locked = Put("stone02", 1, 8);
+    locked->Active = false;
+    ScreenRules().TrySetActiveObjectByGems(locked.get());
+    auto bubble = Put("stone03", 2, 8);
+    bubble->SetBubbleState(1.f, game::EInventoryItem::NONE);
+    ScreenRules().TryRemoveBubbleWithGems(bubble.get());
+    EXPECT_EQ(opened, (std::vector<std::string>{"energy no_energy_on_object", "gems tool01 no_energy_on_object",
+                                                "shop GEM low_hard activate_object", "shop GEM low_hard remove_bubble"}));
+    game::UIAddEnergyScreen::OnShowRequested().Remove(this);
+    game::UIShopGemsScreen::OnShowRequested().Remove(this);
+    game::UIShopScreen::OnShowRequested().Remove(this);
 }
 
 TEST_F(UIGameManagerTest, PauseAndFocusLossSaveTheFieldWithItsLastActiveTime) {

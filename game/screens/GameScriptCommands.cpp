@@ -1,0 +1,18 @@
+#include "game/screens/GameScriptCommands.h"
+
+#include "engine/render/ScreenshotCommand.h"
+#include "engine/script/ScriptCommands.h"
+#include "engine/ui/TapScriptCommand.h"
+#include "game/screens/FieldScriptCommands.h"
+#include "game/screens/PopupScriptCommands.h"
+
+namespace game {
+
+void RegisterGameScriptCommands(engine::ScriptCommands& commands) {
+    engine::ScreenshotCommand::Register(commands);
+    engine::TapScriptCommand::Register(commands);
+    FieldScriptCommands::Register(commands);
+    PopupScriptCommands::Register(commands);
+}
+
+}  // namespace game
