@@ -6,6 +6,7 @@
 #include "game/config/GameConfig.h"
 #include "game/core/GameScenes.h"
 #include "game/field/FieldStateDump.h"
+#include "game/rewards/EventStateDump.h"
 #include "game/screens/GameScriptCommands.h"
 #include "game/screens/PopupStateDump.h"
 #include "game/screens/SettingsStateDump.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         game::FieldStateDump::Register(runtime);
         game::PopupStateDump::Register(runtime);
         game::SettingsStateDump::Register(runtime);
+        game::EventStateDump::Register(runtime);
 #if BRINDLEMOOR_DEV_TOOLS
         game::DevDemo::Register(runtime);
 #endif

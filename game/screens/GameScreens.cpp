@@ -4,6 +4,7 @@
 #include "game/core/GameConstants.h"
 #include "game/core/GameScenes.h"
 #include "game/rewards/UIAllQuestsScreen.h"
+#include "game/rewards/UIGameEventRewardsScreen.h"
 #include "game/rewards/UIQuestScreen.h"
 #include "game/screens/EffectsManager.h"
 #include "game/screens/UIBackpackScreen.h"
@@ -38,6 +39,7 @@ void GameScreens::PlaceInScene(engine::Scene& scene) {
     UIGDPRScreen::PlaceInScene(scene);
     UIBackpackScreen::PlaceInScene(scene);
     UIObjectsChainScreen::PlaceInScene(scene);
+    UIGameEventRewardsScreen::PlaceInScene(scene);
     EffectsManager::PlaceInScene(scene);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/script/ScriptCommands.h"
+#include "game/rewards/UIGameEventRewardsScreen.h"
 #include "game/screens/UIBackpackScreen.h"
 #include "game/screens/UIGDPRScreen.h"
 #include "game/screens/UILevelScreen.h"
@@ -34,6 +35,12 @@ const std::map<std::string, std::function<bool(const std::string&)>>& Openers() 
          [](const std::string& id) {
              auto* screen = UIObjectsChainScreen::Instance();
              return screen && screen->Show(id);
+         }},
+        {"eventrewards",
+         [](const std::string&) {
+             if (!UIGameEventRewardsScreen::Instance()) return false;
+             UIGameEventRewardsScreen::Open(true, true, false);
+             return true;
          }},
         {"gdpr",
          [](const std::string&) {

@@ -1,6 +1,6 @@
 #pragma once
 // The play-script command `show-popup NAME`: opens one of the game's popups as its button would
-// (settings, level, backpack, album, chain OBJECT_ID), for scripts and screenshots.
+// (settings, level, backpack, chain OBJECT_ID, gdpr, eventrewards), for scripts and screenshots.
 namespace engine {
 class ScriptCommands;
 }

@@ -21,6 +21,7 @@
 #include "game/field/UIBackpackObjectCell.h"
 #include "game/rewards/EInventoryItem.h"
 #include "game/screens/LocalizedLabel.h"
+#include "game/screens/PopupFrame.h"
 #include "game/screens/ScreenBuild.h"
 #include "game/screens/SpriteDataConfigs.h"
 #include "game/shop/EShopReason.h"
@@ -32,9 +33,6 @@ namespace {
 
 // Layout, in 1080x1920 reference units.
 constexpr engine::Vector2 kPanelSize{960, 1400};
-constexpr float kPanelHiddenY = -1800;
-constexpr engine::Vector2 kHeaderSize{960, 160};
-constexpr engine::Vector2 kCloseSize{110, 110};
 constexpr engine::Vector2 kSlotSize{180, 180};
 constexpr engine::Vector2 kSlotSpacing{24, 24};
 constexpr int kColumns = 4;
@@ -237,17 +235,10 @@ void UIBackpackScreen::WriteDumpEntry(nlohmann::json& entry) {
 }
 
 engine::GameObject* UIBackpackScreen::BuildTemplate(engine::GameObject* parent) {
-    auto* root = ScreenBuild::Stretch("UIBackpackScreen", parent)->gameObject();
-    root->SetActive(false);
-    auto* fade = ScreenBuild::Stretch("Fade", root)->gameObject()->AddComponent<engine::Image>();
-    fade->color = engine::Color(0, 0, 0, 0);
-    auto* panel = ScreenBuild::Box("Panel", root, {0.5f, 0.5f}, {0, 0}, kPanelSize);
-    panel->gameObject()->AddComponent<engine::Image>()->sprite = "panel";
-    engine::GameObject* p = panel->gameObject();
-    auto* header = ScreenBuild::Picture("Header", p, {0.5f, 1}, {0, -kHeaderSize.y * 0.5f}, kHeaderSize, "panel_header");
-    LocalizedLabel::Attach(ScreenBuild::Label(header->gameObject(), "", 60, engine::Color::white()), "BackpackTitle");
-    auto* close = ScreenBuild::MakeButton("Close", p, {1, 1}, {-kCloseSize.x * 0.5f - 10, -kCloseSize.y * 0.5f - 25},
-                                          kCloseSize, "button_close", "", 10);
+    const PopupFrame frame = PopupFrame::Build("UIBackpackScreen", parent, kPanelSize);
+    engine::GameObject* root = frame.root;
+    engine::GameObject* p = frame.panel->gameObject();
+    LocalizedLabel::Attach(frame.title, "BackpackTitle");
 
     auto* grid = ScreenBuild::Box("Slots", p, {0.5f, 1}, {0, kGridY - kGridSize.y * 0.5f}, kGridSize);
     auto* layout = grid->gameObject()->AddComponent<engine::GridLayoutGroup>();
@@ -270,18 +261,8 @@ engine::GameObject* UIBackpackScreen::BuildTemplate(engine::GameObject* parent) 
     auto* helpText = ScreenBuild::Label(help->gameObject(), "", 38, kTextColor, false);
     LocalizedLabel::Attach(helpText, "BackpackHelpText");
 
-    auto* tweener = root->AddComponent<ScreenTweener>();
-    tweener->_rectTransform = panel;
-    tweener->_pointsShow = {{0, {0, kPanelHiddenY}, engine::Ease::Linear, {0.6f, 0.6f, 1}},
-                            {0.3f, {0, 30}, engine::Ease::OutQuad, {1.04f, 1.04f, 1}},
-                            {0.1f, {0, 0}, engine::Ease::InOutSine, {1, 1, 1}}};
-    tweener->_pointsHide = {{0, {0, 0}}, {0.3f, {0, kPanelHiddenY}, engine::Ease::InQuad, {0.6f, 0.6f, 1}}};
-
     auto* screen = root->AddComponent<UIBackpackScreen>();
-    screen->_mainSceneObject = p;
-    screen->_fadeImage = fade;
-    screen->_screenTweener = tweener;
-    screen->_closeButtons = {close};
+    frame.Bind(*screen);
     screen->_cellsParent = objects;
     screen->_backpackObjectCellTemplate = tmpl;
     screen->_firstEmptyCell = slot->gameObject();

@@ -12,6 +12,7 @@
 #include "game/core/VibrationManager.h"
 #include "game/rewards/TutorialController.h"
 #include "game/screens/LocalizedLabel.h"
+#include "game/screens/PopupFrame.h"
 #include "game/screens/ScreenBuild.h"
 #include "game/shop/ApplovinAdsManager.h"
 #include "platform/device/LinkOpener.h"
@@ -22,9 +23,6 @@ namespace {
 
 // Layout, in 1080x1920 reference units.
 constexpr engine::Vector2 kPanelSize{900, 900};
-constexpr float kPanelHiddenY = -1600;
-constexpr engine::Vector2 kHeaderSize{900, 150};
-constexpr engine::Vector2 kCloseSize{110, 110};
 constexpr engine::Vector2 kMessageSize{780, 300};
 constexpr float kMessageY = -330;
 constexpr engine::Vector2 kLinkSize{360, 110};
@@ -97,15 +95,10 @@ bool UIGDPRScreen::IsShown() {
 
 void UIGDPRScreen::ShowWithCallback(Callback callback) {
     if (IsResourcesWrapper()) {
-        UIGDPRScreen* registered = ScreenSingletonSlot<UIGDPRScreen>::Registered();
-        if (!registered || registered == this || registered->IsResourcesWrapper()) Load();
-        UIGDPRScreen* target = Loaded();
-        if (!target) {
-            engine::Log::Error("UIGDPRScreen -> Show -> the consent popup did not load");
-            if (callback) callback(false);
-            return;
-        }
-        target->ShowWithCallback(std::move(callback));
+        if (UIGDPRScreen* target = RealPopup())
+            target->ShowWithCallback(std::move(callback));
+        else if (callback)
+            callback(false);  // the menu goes on without the popup
         return;
     }
     _result = false;
@@ -162,19 +155,11 @@ void UIGDPRScreen::OnAfterHide() {
 }
 
 engine::GameObject* UIGDPRScreen::BuildTemplate(engine::GameObject* parent) {
-    auto* root = ScreenBuild::Stretch("UIGDPRScreen", parent)->gameObject();
-    root->SetActive(false);
-    auto* fade = ScreenBuild::Stretch("Fade", root)->gameObject()->AddComponent<engine::Image>();
-    fade->color = engine::Color(0, 0, 0, 0);
-    auto* panel = ScreenBuild::Box("Panel", root, {0.5f, 0.5f}, {0, 0}, kPanelSize);
-    panel->gameObject()->AddComponent<engine::Image>()->sprite = "panel";
-    engine::GameObject* p = panel->gameObject();
-    auto* header = ScreenBuild::Picture("Header", p, {0.5f, 1}, {0, -kHeaderSize.y * 0.5f}, kHeaderSize, "panel_header");
-    auto* titleBox = ScreenBuild::Box("Title", header->gameObject(), {0.5f, 0.5f}, {-40, 0}, {kHeaderSize.x - 220, 110});
-    LocalizedLabel::Attach(ScreenBuild::Label(titleBox->gameObject(), "", 46, engine::Color::white()),
-                           "PrivacyButtonTitle");
-    auto* close = ScreenBuild::MakeButton("Close", p, {1, 1}, {-kCloseSize.x * 0.5f - 10, -kCloseSize.y * 0.5f - 20},
-                                          kCloseSize, "button_close", "", 10);
+    const PopupFrame frame = PopupFrame::Build("UIGDPRScreen", parent, kPanelSize, 46);
+    engine::GameObject* root = frame.root;
+    engine::GameObject* p = frame.panel->gameObject();
+    LocalizedLabel::Attach(frame.title, "PrivacyButtonTitle");
+
     auto* message = ScreenBuild::Box("Message", p, {0.5f, 1}, {0, kMessageY}, kMessageSize);
     auto* text = ScreenBuild::Label(message->gameObject(), "", 44, kTextColor, false);
     LocalizedLabel::Attach(text, "GdprMessage");
@@ -188,18 +173,8 @@ engine::GameObject* UIGDPRScreen::BuildTemplate(engine::GameObject* parent) {
     auto* accept = ScreenBuild::MakeButton("AcceptButton", p, {0.5f, 0}, {0, kAcceptY}, kAcceptSize, "button_green", "", 54);
     LocalizedLabel::Attach(accept->gameObject()->GetComponentInChildren<engine::Text>(true), "AcceptButtonTitle");
 
-    auto* tweener = root->AddComponent<ScreenTweener>();
-    tweener->_rectTransform = panel;
-    tweener->_pointsShow = {{0, {0, kPanelHiddenY}, engine::Ease::Linear, {0.6f, 0.6f, 1}},
-                            {0.3f, {0, 30}, engine::Ease::OutQuad, {1.04f, 1.04f, 1}},
-                            {0.1f, {0, 0}, engine::Ease::InOutSine, {1, 1, 1}}};
-    tweener->_pointsHide = {{0, {0, 0}}, {0.3f, {0, kPanelHiddenY}, engine::Ease::InQuad, {0.6f, 0.6f, 1}}};
-
     auto* screen = root->AddComponent<UIGDPRScreen>();
-    screen->_mainSceneObject = p;
-    screen->_fadeImage = fade;
-    screen->_screenTweener = tweener;
-    screen->_closeButtons = {close};
+    frame.Bind(*screen);
     screen->_privacyButton = privacy;
     screen->_termsButton = terms;
     screen->_acceptButton = accept;

@@ -21,6 +21,7 @@
 #include "game/rewards/ETutorialStep.h"
 #include "game/rewards/TutorialData.h"
 #include "game/screens/LocalizedLabel.h"
+#include "game/screens/PopupFrame.h"
 #include "game/screens/ScreenBuild.h"
 #include "game/screens/UILevelRewardObjectCell.h"
 #include "game/screens/UITopBarManager.h"
@@ -32,9 +33,6 @@ namespace {
 
 // Layout, in 1080x1920 reference units.
 constexpr engine::Vector2 kPanelSize{920, 1060};
-constexpr float kPanelHiddenY = -1600;
-constexpr engine::Vector2 kHeaderSize{920, 160};
-constexpr engine::Vector2 kCloseSize{110, 110};
 constexpr engine::Vector2 kStarSize{230, 230};
 constexpr float kStarY = -300;
 constexpr engine::Vector2 kBarSize{700, 70};
@@ -218,18 +216,10 @@ void UILevelScreen::WriteDumpEntry(nlohmann::json& entry) {
 }
 
 engine::GameObject* UILevelScreen::BuildTemplate(engine::GameObject* parent) {
-    auto* root = ScreenBuild::Stretch("UILevelScreen", parent)->gameObject();
-    root->SetActive(false);
-    auto* fade = ScreenBuild::Stretch("Fade", root)->gameObject()->AddComponent<engine::Image>();
-    fade->color = engine::Color(0, 0, 0, 0);
-    auto* panel = ScreenBuild::Box("Panel", root, {0.5f, 0.5f}, {0, 0}, kPanelSize);
-    panel->gameObject()->AddComponent<engine::Image>()->sprite = "panel";
-    engine::GameObject* p = panel->gameObject();
-
-    auto* header = ScreenBuild::Picture("Header", p, {0.5f, 1}, {0, -kHeaderSize.y * 0.5f}, kHeaderSize, "panel_header");
-    LocalizedLabel::Attach(ScreenBuild::Label(header->gameObject(), "", 60, kTitleColor), "LevelButtonTitle");
-    auto* close = ScreenBuild::MakeButton("Close", p, {1, 1}, {-kCloseSize.x * 0.5f - 10, -kCloseSize.y * 0.5f - 25},
-                                          kCloseSize, "button_close", "", 10);
+    const PopupFrame frame = PopupFrame::Build("UILevelScreen", parent, kPanelSize);
+    engine::GameObject* root = frame.root;
+    engine::GameObject* p = frame.panel->gameObject();
+    LocalizedLabel::Attach(frame.title, "LevelButtonTitle");
 
     auto* star = ScreenBuild::Picture("Level", p, {0.5f, 1}, {0, kStarY}, kStarSize, "exp");
     auto* levelText = ScreenBuild::Label(star->gameObject(), "1", 90, kTitleColor);
@@ -259,18 +249,8 @@ engine::GameObject* UILevelScreen::BuildTemplate(engine::GameObject* parent) {
     LocalizedLabel::Attach(claimLabel, "LevelClaimButton");
     auto* claim = claimRect->gameObject()->AddComponent<engine::Button>();
 
-    auto* tweener = root->AddComponent<ScreenTweener>();
-    tweener->_rectTransform = panel;
-    tweener->_pointsShow = {{0, {0, kPanelHiddenY}, engine::Ease::Linear, {0.6f, 0.6f, 1}},
-                            {0.3f, {0, 30}, engine::Ease::OutQuad, {1.04f, 1.04f, 1}},
-                            {0.1f, {0, 0}, engine::Ease::InOutSine, {1, 1, 1}}};
-    tweener->_pointsHide = {{0, {0, 0}}, {0.3f, {0, kPanelHiddenY}, engine::Ease::InQuad, {0.6f, 0.6f, 1}}};
-
     auto* screen = root->AddComponent<UILevelScreen>();
-    screen->_mainSceneObject = p;
-    screen->_fadeImage = fade;
-    screen->_screenTweener = tweener;
-    screen->_closeButtons = {close};
+    frame.Bind(*screen);
     screen->_levelText = levelText;
     screen->_expText = expText;
     screen->_progressImage = fill;

@@ -14,6 +14,7 @@
 #include "game/field/GameFieldDataController.h"
 #include "game/field/QuestDataController.h"
 #include "game/screens/LocalizedLabel.h"
+#include "game/screens/PopupFrame.h"
 #include "game/screens/ScreenBuild.h"
 #include "game/screens/UIChainObjectCell.h"
 
@@ -23,9 +24,6 @@ namespace {
 
 // Layout, in 1080x1920 reference units.
 constexpr engine::Vector2 kPanelSize{960, 1450};
-constexpr float kPanelHiddenY = -1800;
-constexpr engine::Vector2 kHeaderSize{960, 160};
-constexpr engine::Vector2 kCloseSize{110, 110};
 constexpr engine::Vector2 kCellSize{170, 170};
 constexpr engine::Vector2 kCellSpacing{40, 90};
 constexpr engine::Vector2 kChainSize{4 * 170 + 3 * 40, 3 * 170 + 2 * 90};
@@ -57,14 +55,8 @@ void UIObjectsChainScreen::Open(const std::string& objectId) {
 
 bool UIObjectsChainScreen::Show(const std::string& objectId) {
     if (IsResourcesWrapper()) {
-        UIObjectsChainScreen* registered = ScreenSingletonSlot<UIObjectsChainScreen>::Registered();
-        if (!registered || registered == this || registered->IsResourcesWrapper()) Load();
-        UIObjectsChainScreen* target = Instance();
-        if (!target || target->IsResourcesWrapper()) {
-            engine::Log::Error("UIObjectsChainScreen -> Show -> the chain popup did not load");
-            return false;
-        }
-        return target->Show(objectId);
+        UIObjectsChainScreen* target = RealPopup();
+        return target && target->Show(objectId);
     }
     const GameConfigModel* config = GameDataController::GameConfigModel();
     const ObjectItemModel* model = config ? config->ObjectsConfig().GetObjectItemById(objectId) : nullptr;
@@ -166,19 +158,9 @@ void UIObjectsChainScreen::WriteDumpEntry(nlohmann::json& entry) {
 }
 
 engine::GameObject* UIObjectsChainScreen::BuildTemplate(engine::GameObject* parent) {
-    auto* root = ScreenBuild::Stretch("UIObjectsChainScreen", parent)->gameObject();
-    root->SetActive(false);
-    auto* fade = ScreenBuild::Stretch("Fade", root)->gameObject()->AddComponent<engine::Image>();
-    fade->color = engine::Color(0, 0, 0, 0);
-    auto* panel = ScreenBuild::Box("Panel", root, {0.5f, 0.5f}, {0, 0}, kPanelSize);
-    panel->gameObject()->AddComponent<engine::Image>()->sprite = "panel";
-    engine::GameObject* p = panel->gameObject();
-    auto* header = ScreenBuild::Picture("Header", p, {0.5f, 1}, {0, -kHeaderSize.y * 0.5f}, kHeaderSize, "panel_header");
-    auto* titleBox = ScreenBuild::Box("Title", header->gameObject(), {0.5f, 0.5f}, {-40, 0}, {kHeaderSize.x - 220, 120});
-    auto* title = ScreenBuild::Label(titleBox->gameObject(), "", 48, engine::Color::white());
-    auto* close = ScreenBuild::MakeButton("Close", p, {1, 1}, {-kCloseSize.x * 0.5f - 10, -kCloseSize.y * 0.5f - 25},
-                                          kCloseSize, "button_close", "", 10);
-
+    const PopupFrame frame = PopupFrame::Build("UIObjectsChainScreen", parent, kPanelSize, 48);
+    engine::GameObject* root = frame.root;
+    engine::GameObject* p = frame.panel->gameObject();
     auto* chain = ScreenBuild::Box("Chain", p, {0.5f, 1}, {0, kChainY - kChainSize.y * 0.5f}, kChainSize);
     auto* grid = chain->gameObject()->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = kCellSize;
@@ -204,20 +186,9 @@ engine::GameObject* UIObjectsChainScreen::BuildTemplate(engine::GameObject* pare
     auto* productTemplate = UIChainObjectCell::Build(row->gameObject(), kCellSize);
     productTemplate->gameObject()->SetActive(false);
 
-
-    auto* tweener = root->AddComponent<ScreenTweener>();
-    tweener->_rectTransform = panel;
-    tweener->_pointsShow = {{0, {0, kPanelHiddenY}, engine::Ease::Linear, {0.6f, 0.6f, 1}},
-                            {0.3f, {0, 30}, engine::Ease::OutQuad, {1.04f, 1.04f, 1}},
-                            {0.1f, {0, 0}, engine::Ease::InOutSine, {1, 1, 1}}};
-    tweener->_pointsHide = {{0, {0, 0}}, {0.3f, {0, kPanelHiddenY}, engine::Ease::InQuad, {0.6f, 0.6f, 1}}};
-
     auto* screen = root->AddComponent<UIObjectsChainScreen>();
-    screen->_mainSceneObject = p;
-    screen->_fadeImage = fade;
-    screen->_screenTweener = tweener;
-    screen->_closeButtons = {close};
-    screen->_groupDescLocalize = title;
+    frame.Bind(*screen);
+    screen->_groupDescLocalize = frame.title;
     screen->_objectDescLocalize = desc;
     screen->_objectsChainParent = chain;
     screen->_chainObjectCell = chainTemplate;

@@ -21,6 +21,7 @@
 #include "game/core/MailSender.h"
 #include "game/online/AnalyticsController.h"
 #include "game/screens/LocalizedLabel.h"
+#include "game/screens/PopupFrame.h"
 #include "game/screens/ScreenBuild.h"
 #include "game/screens/UIGDPRScreen.h"
 #include "game/screens/UILanguageButton.h"
@@ -36,9 +37,6 @@ using Flags = EAnalyticsFlags;
 
 // Layout, in 1080x1920 reference units.
 constexpr engine::Vector2 kPanelSize{940, 1500};
-constexpr float kPanelHiddenY = -1800;
-constexpr engine::Vector2 kHeaderSize{940, 160};
-constexpr engine::Vector2 kCloseSize{110, 110};
 constexpr float kRowTop = -250;
 constexpr float kRowStep = 150;
 constexpr engine::Vector2 kRowLabelSize{480, 100};
@@ -297,19 +295,10 @@ void UISettingsScreen::WriteDumpEntry(nlohmann::json& entry) {
 }
 
 engine::GameObject* UISettingsScreen::BuildTemplate(engine::GameObject* parent) {
-    auto* root = ScreenBuild::Stretch("UISettingsScreen", parent)->gameObject();
-    root->SetActive(false);
-    auto* fade = ScreenBuild::Stretch("Fade", root)->gameObject()->AddComponent<engine::Image>();
-    fade->color = engine::Color(0, 0, 0, 0);
-    auto* panel = ScreenBuild::Box("Panel", root, {0.5f, 0.5f}, {0, 0}, kPanelSize);
-    panel->gameObject()->AddComponent<engine::Image>()->sprite = "panel";
-    engine::GameObject* p = panel->gameObject();
-
-    auto* header = ScreenBuild::Picture("Header", p, {0.5f, 1}, {0, -kHeaderSize.y * 0.5f}, kHeaderSize, "panel_header");
-    LocalizedLabel::Attach(ScreenBuild::Label(header->gameObject(), "", kTitleTextSize, kTitleColor),
-                           "SettingsScreenTitle");
-    auto* close = ScreenBuild::MakeButton("Close", p, {1, 1}, {-kCloseSize.x * 0.5f - 10, -kCloseSize.y * 0.5f - 25},
-                                          kCloseSize, "button_close", "", 10);
+    const PopupFrame frame = PopupFrame::Build("UISettingsScreen", parent, kPanelSize);
+    engine::GameObject* root = frame.root;
+    engine::GameObject* p = frame.panel->gameObject();
+    LocalizedLabel::Attach(frame.title, "SettingsScreenTitle");
 
     RowLabel(p, "SoundTitle", kRowTop, "SoundButtonTitle");
     auto* sound = UISettingsToggler::Build(p, "SoundToggler", {1, 1}, {kTogglerX, kRowTop});
@@ -341,18 +330,8 @@ engine::GameObject* UISettingsScreen::BuildTemplate(engine::GameObject* parent) 
     auto* like = TermButton("FbLikeButton", p, {kButtonX, kButtonsTop - 2 * kButtonStepY}, "button_purple",
                             "FbLikeButtonTitle");
 
-    auto* tweener = root->AddComponent<ScreenTweener>();
-    tweener->_rectTransform = panel;
-    tweener->_pointsShow = {{0, {0, kPanelHiddenY}, engine::Ease::Linear, {0.6f, 0.6f, 1}},
-                            {0.3f, {0, 30}, engine::Ease::OutQuad, {1.04f, 1.04f, 1}},
-                            {0.1f, {0, 0}, engine::Ease::InOutSine, {1, 1, 1}}};
-    tweener->_pointsHide = {{0, {0, 0}}, {0.3f, {0, kPanelHiddenY}, engine::Ease::InQuad, {0.6f, 0.6f, 1}}};
-
     auto* screen = root->AddComponent<UISettingsScreen>();
-    screen->_mainSceneObject = p;
-    screen->_fadeImage = fade;
-    screen->_screenTweener = tweener;
-    screen->_closeButtons = {close};
+    frame.Bind(*screen);
     screen->_soundToggler = sound;
     screen->_musicToggler = music;
     screen->_vibrationsToggler = vibration;

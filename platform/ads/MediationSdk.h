@@ -39,10 +39,11 @@ public:
 
     // The settings text's consent-dialog state; `error` says why it was not taken.
     static int ParseConsentDialogState(const std::string& text, std::string& error);
+    // Reads both files of the data folder now (the start does it first).
+    void LoadSettings();
 
 private:
     void Finish();
-    void LoadSettings();
 
     bool _initialized = false;
     bool _initializing = false;

@@ -66,8 +66,11 @@ TEST_F(GameScreenTest, TheFieldScreenAtStartAfterAMergeAndWithAQuestPopup) {
 TEST_F(GameScreenTest, ButtonsTappedByNameOpenAndCloseTheQuestPopup) {
     const std::string open = dir + "/open.json", closed = dir + "/closed.json";
     Play("wait 5\ntap-button QuestButton\nwait 1\ndump " + open + "\ntap-button Close\nwait 1\ndump " + closed + "\n");
-    EXPECT_EQ(nlohmann::json::parse(ReadFile(open), nullptr, false)["popups"],
-              nlohmann::json::parse(R"([{"name":"UIQuestScreen"}])"));
+    const auto popups = nlohmann::json::parse(ReadFile(open), nullptr, false)["popups"];
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0]["name"], "UIQuestScreen");
+    EXPECT_EQ(popups[0]["state"], "OPEN");
+    EXPECT_TRUE(popups[0]["canClose"].get<bool>());
     EXPECT_EQ(nlohmann::json::parse(ReadFile(closed), nullptr, false)["popups"], nlohmann::json::array());
 }
 
