@@ -12,7 +12,13 @@ for b in "$build"/bench/*_bench; do
   found=1
   name="$(basename "$b")"
   echo "== $name"
-  "$b" --benchmark_min_time=0.2 --benchmark_out="$results/$name.json" --benchmark_out_format=json
+  run=("$b")
+  # The window bench measures a real window: without a display it gets a virtual one of the
+  # game's size when Xvfb is there (else it says it fell back to the offscreen device).
+  if [ "$name" = window_bench ] && [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+    run=(xvfb-run -a -s "-screen 0 540x960x24" "$b")
+  fi
+  "${run[@]}" --benchmark_min_time=0.2 --benchmark_out="$results/$name.json" --benchmark_out_format=json
 done
 [ "$found" = 1 ] || { echo "no benchmark programs in $build/bench" >&2; exit 1; }
 

@@ -20,6 +20,8 @@ public:
 
     // Time passes: the wall clock and the monotonic clock move together.
     void Advance(TimeSpan span);
+    // Only the wall clock moves (the player sets the device's clock); the monotonic clock goes on.
+    void JumpWall(TimeSpan span) { _offset = _offset + span; }
     TimeSpan Offset() const { return _offset; }
 
 private:

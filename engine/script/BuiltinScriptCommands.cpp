@@ -57,6 +57,24 @@ ScriptResult AdvanceClock(ScriptContext& context, const double& minutes) {
     return ScriptResult::Next();
 }
 
+// The player sets the device's clock back: the wall clock moves, the monotonic clock goes on.
+ScriptResult ClockBack(ScriptContext& context, const double& minutes) {
+    Runtime& runtime = context.runtime();
+    const TimeSpan span = -TimeSpan::FromMinutes(minutes);
+    if (auto* test = dynamic_cast<TestClock*>(&runtime.Clock())) {
+        test->JumpWall(span);
+    } else if (auto* offset = dynamic_cast<OffsetClock*>(&runtime.Clock())) {
+        offset->JumpWall(span);
+    } else {
+        auto shifted = OffsetClock::Over(runtime.Clock());
+        shifted->JumpWall(span);
+        runtime.SetClock(std::move(shifted));
+    }
+    Log::Info("ScriptRunner -> ClockBack -> minutes = '{0}' now = '{1}'", minutes,
+              runtime.Clock().NowLocal().ToString());
+    return ScriptResult::Next();
+}
+
 ScriptResult Dump(ScriptContext& context, const std::string& path) {
     std::string error;
     if (!StateDump::Of(context.runtime()).WriteFile(context.runtime(), path, error))
@@ -97,6 +115,10 @@ void BuiltinScriptCommands::RegisterAll(ScriptCommands& commands) {
         "advance-clock", "advance-clock MINUTES",
         [](const ScriptWords& w, std::string& e) { return OneNumber(w, "MINUTES", 0, kMaxAdvanceMinutes, e); },
         AdvanceClock);
+    commands.Register<double>(
+        "clock-back", "clock-back MINUTES",
+        [](const ScriptWords& w, std::string& e) { return OneNumber(w, "MINUTES", 0, kMaxAdvanceMinutes, e); },
+        ClockBack);
     commands.Register<std::string>("dump", "dump FILE", ScriptCommands::OneWord, Dump);
     commands.Register<std::string>("expect-scene", "expect-scene NAME", ScriptCommands::OneWord, ExpectScene);
     commands.RegisterSimple("quit", [](ScriptContext&) { return ScriptResult::Quit("quit"); });

@@ -1,5 +1,6 @@
 #include "game/config/ConfigAssetsValidator.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -138,6 +139,42 @@ std::string ConfigAssetsValidator::ValidateFolder(const std::string& assetsDir) 
             if (e.is_object() && !balanceKeys.count(e.value("EventName", std::string())))
                 problems.push_back("'Configs/GameEventsConfig' -> event name '" + e.value("EventName", std::string()) +
                                    "' is no balance name of Configs/GameConfig");
+    }
+
+    // The goals and the calendar promise bundles by reward id: each id must have an active bundle
+    // (one with a count above 0). Read as the import form, without the game's runtime.
+    OJ goalsDoc, daysDoc;
+    if (ReadFile(base + "Configs/BalanceConfigs.json", goalsDoc, error) && goalsDoc.is_object()) {
+        auto truthy = [](const OJ& v) { return v.is_boolean() ? v.get<bool>() : v.is_number() && v != 0; };
+        std::set<std::string> active;
+        for (auto& bundle : goalsDoc.value("Rewards", OJ::array())) {
+            if (!bundle.is_object() || !truthy(bundle.value("active", OJ(false)))) continue;
+            bool paying = false;
+            for (auto& [key, value] : bundle.items())
+                if (key != "uid" && key != "id" && key != "active" && key != "style" && value.is_number() && value > 0)
+                    paying = true;
+            if (paying && bundle.value("id", OJ()).is_string()) active.insert(bundle["id"].get<std::string>());
+        }
+        for (auto& row : goalsDoc.value("Tasks", OJ::array())) {
+            if (!row.is_object() || !truthy(row.value("active", OJ(false)))) continue;
+            const OJ count = row.value("count", OJ());
+            const double target = count.is_number() ? count.get<double>()
+                                  : count.is_string() ? std::atof(count.get<std::string>().c_str()) : 0;
+            const std::string rewardId = row.value("reward_id", OJ()).is_string() ? row["reward_id"].get<std::string>() : "";
+            if (target > 0 && !active.count(rewardId))
+                problems.push_back("'Configs/BalanceConfigs' task '" + row.value("uid", OJ()).dump() + "' -> reward id '" +
+                                   rewardId + "' has no active bundle");
+        }
+        if (ReadFile(base + "Configs/Daily7Config.json", daysDoc, error)) {
+            const OJ ids = daysDoc.is_object() ? daysDoc.value("Rewards", OJ()) : OJ();
+            if (!ids.is_array()) problems.push_back("'Configs/Daily7Config' -> no list of reward ids");
+            for (size_t i = 0; ids.is_array() && i < ids.size(); ++i) {
+                const std::string id = ids[i].is_string() ? ids[i].get<std::string>() : std::string();
+                if (!active.count(id))
+                    problems.push_back("'Configs/Daily7Config' day '" + std::to_string(i + 1) + "' -> reward id '" + id +
+                                       "' has no active bundle");
+            }
+        }
     }
 
     std::unordered_set<std::string> sprites;

@@ -30,6 +30,7 @@
 #include "game/dev/DevLogsDevGUI.h"
 #include "game/dev/DevPropertiesDevGUI.h"
 #include "game/dev/GUIDevController.h"
+#include "game/dev/GoalsDevActions.h"
 #include "game/dev/GameDevMethodsDevGUI.h"
 #include "game/dev/LocationDevMethodsDevGUI.h"
 #include "game/dev/SDKDevMethodsDevGUI.h"
@@ -187,6 +188,9 @@ void ApplicationController::InitializeDebug() {
     AdsDevMethodsDevGUI::Instance()->Initialize();
     UIDevMethodsDevGUI::Instance()->Initialize();
     DataDevMethodsDevGUI::Instance()->Initialize();
+#if BRINDLEMOOR_DEV_TOOLS
+    if (auto* overlay = GUIDevController::Instance()) GoalsDevActions::Register(*overlay);
+#endif
 }
 
 void ApplicationController::CheckUpdateBuild() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+
 namespace game {
 
 void GUIDevController::AddDevMethod(EDevGroup devGroup, const std::string& key, DevMethod callback) {
@@ -52,6 +54,55 @@ void GUIDevController::DrawDevActions(EDevGroup devGroup) {
         auto fn = found->second;
         fn();
     }
+}
+
+void GUIDevController::OnWake() {
+    SceneComponentSingleton::OnWake();
+    if (IsInstance()) SetDontDestroy();
+}
+
+void GUIDevController::AddDevAction(EDevGroup devGroup, DevAction action) {
+    for (auto& [group, a] : _devActions)
+        if (a.name == action.name) {
+            group = devGroup;
+            a = std::move(action);
+            return;
+        }
+    _devActions.emplace_back(devGroup, std::move(action));
+}
+
+void GUIDevController::RemoveDevAction(const std::string& name) {
+    std::erase_if(_devActions, [&](const auto& e) { return e.second.name == name; });
+}
+
+const GUIDevController::DevAction* GUIDevController::FindDevAction(const std::string& name) const {
+    for (auto& [group, a] : _devActions)
+        if (a.name == name) return &a;
+    return nullptr;
+}
+
+std::vector<std::string> GUIDevController::DevActionNames(EDevGroup devGroup) const {
+    std::vector<std::string> names;
+    for (auto& [group, a] : _devActions)
+        if (group == devGroup) names.push_back(a.name);
+    return names;
+}
+
+bool GUIDevController::RunDevAction(const std::string& name, std::string& why) {
+    const DevAction* action = FindDevAction(name);
+    if (!action || !action->run) {
+        why = "no developer action '" + name + "'";
+        return false;
+    }
+    if (action->enabled && !action->enabled()) {
+        why = "the developer action '" + name + "' is off now";
+        return false;
+    }
+    // The action may replace its own registration: run a copy.
+    DevMethod run = action->run;
+    engine::Log::Info("GUIDevController -> RunDevAction -> name = '{0}'", name);
+    run();
+    return true;
 }
 
 bool GUIDevController::Toggle(const std::string& /*label*/, bool /*value*/) { return false; }

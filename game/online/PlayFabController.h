@@ -2,6 +2,8 @@
 // Stand-in: the leaderboard backend's switch, as far as the start-up calls it: the service is
 // enabled by the stored setting `playfab_enable` (nothing stores it true), and the backend login
 // comes with the leaderboard service, so the service is never available yet.
+#include <functional>
+
 #include "engine/core/Runtime.h"
 
 namespace game {
@@ -13,6 +15,11 @@ public:
     static bool IsAvailable() { return S().isEnable && S().loggedIn; }
     // Reads the switch; with it on, the backend login would start here.
     static void InitializeIfEnable();
+    // Sends the points gathered while offline, then calls back; with the service off there is
+    // nothing to send and it calls back at once.
+    static void UploadLeaderboardTempScore(const std::function<void()>& done) {
+        if (done) done();
+    }
 
 private:
     struct State {

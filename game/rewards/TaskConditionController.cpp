@@ -4,8 +4,13 @@
 #include "game/config/AchievementTaskModel.h"
 #include "game/config/BalanceConfigs.h"
 #include "game/core/LocalizationManager.h"
+#include "game/rewards/ITaskItem.h"
 
 namespace game {
+
+bool TaskConditionController::IsValid(const ITaskItem* task) {
+    return !task || !task->Achievement || IsValid(task->Achievement.get());
+}
 
 bool TaskConditionController::IsValid(const AchievementTaskModel* row) {
     if (!row || !row->ConditionId()) return true;

@@ -8,9 +8,12 @@
 namespace game {
 
 class AchievementTaskModel;
+class ITaskItem;
 
 class TaskConditionController {
 public:
+    // A task without a row qualifies.
+    static bool IsValid(const ITaskItem* task);
     static bool IsValid(const AchievementTaskModel* row);
     static bool IsValid(const MTaskConditionItem& condition);
     static bool IsValid(const MTaskConditionItem& condition, const std::string& a, const std::string& b);

@@ -3,8 +3,11 @@
 #include "engine/core/Runtime.h"
 #include "game/core/GameConstants.h"
 #include "game/core/GameScenes.h"
+#include "game/rewards/AchievementsScreenUI.h"
 #include "game/rewards/UIAllQuestsScreen.h"
 #include "game/rewards/UIGameEventRewardsScreen.h"
+#include "game/rewards/UIChestOpenScreen.h"
+#include "game/rewards/UIDaily7Screen.h"
 #include "game/rewards/UIQuestScreen.h"
 #include "game/screens/EffectsManager.h"
 #include "game/screens/UIBackpackScreen.h"
@@ -40,6 +43,9 @@ void GameScreens::PlaceInScene(engine::Scene& scene) {
     UIBackpackScreen::PlaceInScene(scene);
     UIObjectsChainScreen::PlaceInScene(scene);
     UIGameEventRewardsScreen::PlaceInScene(scene);
+    AchievementsScreenUI::PlaceInScene(scene);
+    UIDaily7Screen::PlaceInScene(scene);
+    UIChestOpenScreen::PlaceInScene(scene);
     EffectsManager::PlaceInScene(scene);
 }
 

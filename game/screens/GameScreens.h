@@ -1,6 +1,7 @@
 #pragma once
-// Puts the game scene's screens into "L2_Game": the field's top bar, the quest popups and the
-// full-screen effects, which stay while the gameplay scene comes and goes.
+// Puts the game scene's screens into "L2_Game": the field's top bar, the quest popups, the goals
+// popup, the chest calendar, the chest popup and the full-screen effects, which stay while the
+// gameplay scene comes and goes.
 namespace engine {
 class Scene;
 }

@@ -5,6 +5,9 @@
 #include "engine/ui/TapScriptCommand.h"
 #include "game/screens/FieldScriptCommands.h"
 #include "game/screens/PopupScriptCommands.h"
+#if BRINDLEMOOR_DEV_TOOLS
+#include "game/dev/DevActionScriptCommand.h"
+#endif
 
 namespace game {
 
@@ -13,6 +16,9 @@ void RegisterGameScriptCommands(engine::ScriptCommands& commands) {
     engine::TapScriptCommand::Register(commands);
     FieldScriptCommands::Register(commands);
     PopupScriptCommands::Register(commands);
+#if BRINDLEMOOR_DEV_TOOLS
+    DevActionScriptCommand::Register(commands);
+#endif
 }
 
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticles.h"
 #include "game/core/AnimatorEventReceiver.h"
+#include "game/rewards/TopBarAchievementButtonUI.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/CrossSceneController.h"
 #include "game/core/EVibrationMode.h"
@@ -178,6 +179,9 @@ engine::GameObject* UITopBarManager::BuildTemplate(engine::GameObject* parent) {
                                       {1, 0.9f, 0.4f, 0.35f});
     glow->gameObject()->SetActive(false);
     exp->_expAnim = glow->gameObject();
+
+    // The goals button waits off screen below the bar.
+    TopBarAchievementButtonUI::Build(safe->gameObject(), kBarHeight);
 
     auto* screen = root->AddComponent<UITopBarManager>();
     screen->_mainSceneObject = root;

@@ -611,6 +611,76 @@ def game_events():
             "LastEventMode": "Default"}
 
 
+# Each calendar day's chest look and what it adds to its coins.
+DAILY7_DAYS = [
+    ("SILVER", {}),
+    ("GREEN", {"ENERGY": 10}),
+    ("BLUE", {"GEM": 2}),
+    ("PINK", {"ENERGY": 20}),
+    ("GOLD", {"GEM": 5}),
+    ("MAGICAL", {"ENERGY": 30, "GEM": 5}),
+    ("WINNER", {"GEM": 15, "ENERGY": 50}),
+]
+
+
+def daily7_config():
+    return {"Rewards": ["r_daily7_%d" % day for day in range(1, len(DAILY7_DAYS) + 1)]}
+
+
+def goals_terms():
+    # Task names: {[COUNT]} is the target.
+    term("Tasks/make_n_grades", "Raise {[COUNT]} upgrades", "Haz {[COUNT]} mejoras", "Сделай {[COUNT]} улучшений")
+    term("Tasks/spend_n_coins", "Spend {[COUNT]} coins", "Gasta {[COUNT]} monedas", "Потрать {[COUNT]} монет")
+    term("Tasks/buy_coins", "Buy coins {[COUNT]} times", "Compra monedas {[COUNT]} veces",
+         "Купи монеты {[COUNT]} раз")
+    term("Tasks/buy_n_coins", "Buy {[COUNT]} coins", "Compra {[COUNT]} monedas", "Купи {[COUNT]} монет")
+    term("Tasks/ads_rewarded_show", "Watch {[COUNT]} videos", "Mira {[COUNT]} vídeos", "Посмотри {[COUNT]} видео")
+    term("Tasks/open_game_in_n_days", "Play on {[COUNT]} days", "Juega {[COUNT]} días", "Играй {[COUNT]} дней")
+    term("Tasks/finish_n_locations", "Finish {[COUNT]} locations", "Termina {[COUNT]} lugares",
+         "Заверши {[COUNT]} локаций")
+    term("Tasks/complete_n_all_daily", "Finish every daily task {[COUNT]} times",
+         "Completa todas las tareas diarias {[COUNT]} veces", "Выполни все ежедневные задания {[COUNT]} раз")
+    term("Tasks/finish_n_levels", "Finish {[COUNT]} levels", "Termina {[COUNT]} niveles", "Пройди {[COUNT]} уровней")
+    term("Tasks/n_levels_no_mistake", "Finish {[COUNT]} levels without a mistake",
+         "Termina {[COUNT]} niveles sin errores", "Пройди {[COUNT]} уровней без ошибок")
+    term("Tasks/spin_n_wheels", "Spin the wheel {[COUNT]} times", "Gira la rueda {[COUNT]} veces",
+         "Крути колесо {[COUNT]} раз")
+    term("Tasks/location_complete_1001", "Finish the first location", "Termina el primer lugar",
+         "Заверши первую локацию")
+    term("Tasks/location_complete_1002", "Finish the second location", "Termina el segundo lugar",
+         "Заверши вторую локацию")
+    term("Tasks/leaderboard_score", "Earn {[COUNT]} leaderboard points", "Gana {[COUNT]} puntos de clasificación",
+         "Набери {[COUNT]} очков рейтинга")
+    term("Tasks/collect_n_letters", "Collect {[COUNT]} letters {[LETTER]}", "Reúne {[COUNT]} letras {[LETTER]}",
+         "Собери {[COUNT]} букв {[LETTER]}")
+    # The goals popup.
+    term("Goals_Title", "Goals", "Objetivos", "Цели")
+    term("Goals_DailyTitle", "Daily tasks", "Tareas diarias", "Ежедневные задания")
+    term("Goals_AchievementsTitle", "Achievements", "Logros", "Достижения")
+    term("Goals_LeaderboardTitle", "Leaderboard", "Clasificación", "Рейтинг")
+    term("Goals_FriendsTitle", "Friends", "Amigos", "Друзья")
+    term("Goals_DailyEndsIn", "New tasks in", "Tareas nuevas en", "Новые задания через")
+    term("Goals_Claim", "Claim", "Recoger", "Забрать")
+    term("Goals_Collected", "Collected", "Recogido", "Получено")
+    # The chest popup.
+    term("ChestOpen_Title", "Your reward", "Tu recompensa", "Твоя награда")
+    term("ChestOpen_TakeWithAds", "Watch a video to double it!", "¡Mira un vídeo para duplicarla!",
+         "Посмотри видео, чтобы удвоить!")
+    term("ChestOpen_TakeWithoutAds", "Take your reward", "Recoge tu recompensa", "Забери свою награду")
+    term("ChestOpen_Claim", "Claim", "Recoger", "Забрать")
+    term("ChestOpen_Double", "x2", "x2", "x2")
+    # The chest calendar: {0} is the day's number.
+    term("Daily7_Title", "Daily chests", "Cofres diarios", "Ежедневные сундуки")
+    term("Daily7_DayN", "Day {0}", "Día {0}", "День {0}")
+    term("Daily7_DayToday", "Today", "Hoy", "Сегодня")
+    term("Daily7_DayTomorrow", "Tomorrow", "Mañana", "Завтра")
+    term("Daily7_LastDayToday", "The big chest: today!", "El gran cofre: ¡hoy!", "Большой сундук: сегодня!")
+    term("Daily7_LastDayTomorrow", "The big chest: tomorrow", "El gran cofre: mañana", "Большой сундук: завтра")
+    term("Daily7_LastDayDescription", "Day {0}: the big chest", "Día {0}: el gran cofre", "День {0}: большой сундук")
+    term("Daily7_Open", "Open", "Abrir", "Открыть")
+    term("Daily7_ComeBack", "Next chest in", "Próximo cofre en", "Следующий сундук через")
+
+
 def balance_configs():
     tasks = []
 
@@ -652,6 +722,12 @@ def balance_configs():
         {"uid": "rw_a3", "id": "r_ach_3", "active": True, "style": "MAGICAL", "COINS": 500, "GEM": 10},
         {"uid": "rw_a4", "id": "r_ach_4", "active": True, "style": "WINNER", "COINS": 1000, "GEM": 25},
     ]
+    # The seven days of the chest calendar (Configs/Daily7Config names their reward ids).
+    for day, (style, extra) in enumerate(DAILY7_DAYS, start=1):
+        bundle = {"uid": "rw_d7_%d" % day, "id": "r_daily7_%d" % day, "active": True, "style": style,
+                  "COINS": 50 * day}
+        bundle.update(extra)
+        rewards.append(bundle)
     conditions = [{"uid": "c_lang_ru", "id": "language_russian", "field": "LANGUAGE", "relation": "EQUALS",
                    "value": "Russian"}]
     return {"Tasks": tasks, "Rewards": rewards, "Conditions": conditions}
@@ -700,6 +776,8 @@ def main():
     write_json("Configs/GameConfig.json", game_config())
     write_json("Configs/GameEventsConfig.json", game_events())
     write_json("Configs/BalanceConfigs.json", balance_configs())
+    write_json("Configs/Daily7Config.json", daily7_config())
+    goals_terms()
     write_json("Configs/TweenVariablesConfig.json", tween_variables())
     write_json("Sprites/ContentSprites.json", {
         "about": "Sprites of the game content (objects, chains, quest and slot icons, album themes), in the form "

@@ -81,6 +81,20 @@ TEST_F(ScriptRunnerTest, AdvanceClockPutsAnOffsetOverARealClock) {
     EXPECT_GE(rt->runtime().Clock().Monotonic() - monoBefore, 180 * 60.0) << "monotonic time never runs back";
 }
 
+// The player sets the device's clock back: the wall clock goes back, monotonic time goes on; on a
+// real clock as on the test clock.
+TEST_F(ScriptRunnerTest, ClockBackMovesOnlyTheWallClock) {
+    for (const bool real : {false, true}) {
+        SCOPED_TRACE(real ? "real clock" : "test clock");
+        if (real) rt->runtime().SetClock(std::make_unique<RealClock>());
+        const DateTime before = rt->runtime().Clock().NowUtc();
+        const double monoBefore = rt->runtime().Clock().Monotonic();
+        EXPECT_FALSE(Play("clock-back 1440\n").failed);
+        EXPECT_NEAR((rt->runtime().Clock().NowUtc() - before).TotalMinutes(), -1440, 0.5);
+        EXPECT_GE(rt->runtime().Clock().Monotonic(), monoBefore) << "monotonic time never runs back";
+    }
+}
+
 TEST_F(ScriptRunnerTest, DumpHasScenesActiveFirstAndContributorMembers) {
     auto& scenes = rt->runtime().Scenes();
     scenes.LoadScene("Extra", LoadSceneMode::Additive);

@@ -50,6 +50,11 @@ TEST_F(ValidateToolTest, ProblemsAndBadArguments) {
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.out.find("---ValidateConfigsNames---\nНету конфига объектов с именем 'partial'\n"), std::string::npos)
         << r.out;
+    for (const char* line : {"'Configs/BalanceConfigs' task '\"d_lost\"' -> reward id 'r_off' has no active bundle",
+                             "'Configs/Daily7Config' day '2' -> reward id 'r_off' has no active bundle",
+                             "'Configs/Daily7Config' day '3' -> reward id '' has no active bundle"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+    EXPECT_EQ(r.out.find("d_ok"), std::string::npos);
     EXPECT_EQ(Validate("").code, 2);
     EXPECT_EQ(Validate("a b").code, 2);
 }

@@ -1,0 +1,148 @@
+// The goals popup and the chest popup over the game scene's screens. Budgets: a whole warm frame
+// (input, animation, layout, draw list) drawn by the software back-end within a 60 fps frame
+// (16.7 ms) while the goals popup glides between its pages, and while the chest popup presents a
+// bundle of three kinds; a bus event offered to every daily task and achievement allocates nothing.
+// BRINDLEMOOR_BENCH_PNG=path also writes the frame as a picture, to look at.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SoftwareDevice.h"
+#include "game/core/AppEventsController.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/PrefsManager.h"
+#include "game/rewards/AchievementsController.h"
+#include "game/rewards/AchievementsScreenUI.h"
+#include "game/rewards/RewardModel.h"
+#include "game/rewards/UIChestOpenScreen.h"
+#include "game/screens/GameScreens.h"
+#include "game/screens/ScrollPaginator.h"
+#include "game/screens/UITopBarManager.h"
+#include "bench/AllocationCounter.h"
+#include "BuildPaths.h"
+
+namespace {
+
+// A runtime in a fresh folder with the game scene's screens, the wallet and the goals switched on.
+struct GoalsScreens {
+    std::string dir;
+    std::unique_ptr<engine::Runtime> rt;
+
+    GoalsScreens() {
+        engine::Log::SetConsoleEnabled(false);
+        dir = (std::filesystem::temp_directory_path() / ("brindlemoor-goals-bench-" + std::to_string(::getpid()))).string();
+        std::filesystem::create_directories(dir);
+        engine::RuntimeOptions options;
+        options.dataDir = dir;
+        options.assetsDir = BRINDLEMOOR_SOURCE_ASSETS;
+        rt = std::make_unique<engine::Runtime>(options);
+        engine::InstallTextMeasurer(*rt);
+        engine::InstallSpriteSizes(*rt);
+        engine::GameObject::Create("Root")->AddComponent<game::ApplicationController>()->InitAfterFRC();
+        game::PrefsManager::SetBool(game::EPrefsKey::activate_achievements, true);
+        game::AchievementsController::Instance()->IsEnableAchievements();
+        game::GameScreens::PlaceInScene(rt->Scenes().DontDestroyScene());
+        if (auto* bar = game::UITopBarManager::Instance()) bar->Show(true, false);
+        Frames(60);
+    }
+    ~GoalsScreens() {
+        rt.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) rt->Frame(1.f / 60.f);
+    }
+};
+
+template <class T>
+T* Loaded() {
+    T* p = game::ScreenSingletonSlot<T>::Registered();
+    return p && !p->IsResourcesWrapper() ? p : nullptr;
+}
+
+// Frames drawn by the software device; `step` runs before each frame (what keeps the screen busy).
+template <class Step>
+void SoftwareFrames(benchmark::State& state, GoalsScreens& screens, Step step) {
+    engine::Renderer renderer;
+    renderer.Setup(BRINDLEMOOR_SOURCE_ASSETS);
+    engine::SoftwareDevice device;
+    auto& list = screens.rt->Service<engine::DrawList>();
+    screens.rt->Frame(1.f / 60.f);
+    renderer.Render(list, device, 540, 960);
+    if (const char* png = std::getenv("BRINDLEMOOR_BENCH_PNG")) device.Target().SavePng(png);
+    long frames = 0;
+    const long before = bench_alloc::Count();
+    for (auto _ : state) {
+        step(frames);
+        screens.rt->Frame(1.f / 60.f);
+        renderer.Render(list, device, 540, 960);
+        benchmark::DoNotOptimize(device.Target().data());
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(bench_alloc::Count() - before) / static_cast<double>(frames);
+    state.counters["commands"] = static_cast<double>(list.commands.size());
+}
+
+void BM_GoalsPopupPageGlide(benchmark::State& state) {
+    GoalsScreens screens;
+    game::AchievementsScreenUI::Instance()->Show(game::AchievementsScreenUI::EPage::NONE, true, true, true, false);
+    screens.Frames(90);
+    auto* popup = Loaded<game::AchievementsScreenUI>();
+    game::ScrollPaginator* pager = popup ? popup->_scrollPaginator.get() : nullptr;
+    if (!pager || pager->PagesCount() < 2) {
+        state.SkipWithError("no goals pages");
+        return;
+    }
+    // A glide lasts the pager's animated time; a new one starts to the other page when it ends.
+    SoftwareFrames(state, screens, [pager](long) {
+        if (!pager->IsGliding()) pager->OpenPage(pager->CurrentPageId() == 0 ? 1 : 0, true, false);
+    });
+}
+BENCHMARK(BM_GoalsPopupPageGlide)->Unit(benchmark::kMillisecond);
+
+void BM_ChestPopupPresenting(benchmark::State& state) {
+    GoalsScreens screens;
+    auto bundle = std::make_shared<game::RewardModel>(
+        "bench", "bench", game::EChestStyle::MAGICAL,
+        std::map<game::EInventoryItem, int>{{game::EInventoryItem::COINS, 300}, {game::EInventoryItem::GEM, 5},
+                                            {game::EInventoryItem::ENERGY, 30}});
+    auto show = [&bundle] { game::UIChestOpenScreen::Instance()->Show(bundle, game::ERewardsReason::DEV, true, false); };
+    show();
+    screens.Frames(2);
+    // Every 3 s (the opening, the lines' flight, the buttons growing) the next request presents.
+    SoftwareFrames(state, screens, [&](long frame) {
+        if (frame % 180 != 179) return;
+        if (auto* popup = Loaded<game::UIChestOpenScreen>()) popup->OnCloseClick();
+        show();
+    });
+}
+BENCHMARK(BM_ChestPopupPresenting)->Unit(benchmark::kMillisecond);
+
+void BM_BusEventToEveryTask(benchmark::State& state) {
+    GoalsScreens screens;
+    auto* goals = game::AchievementsController::Instance();
+    const double tasks = static_cast<double>(goals->GetDailyTasks().size() + goals->GetAchievementTasks().size());
+    long events = 0;
+    const long before = bench_alloc::Count();
+    for (auto _ : state) {
+        // An event no task counts is offered to every task and taken by none.
+        game::AppEventsController::LogAction(game::EAppEvent::RewardWheelSpin, 1);
+        ++events;
+    }
+    state.counters["allocs_per_event"] = static_cast<double>(bench_alloc::Count() - before) / static_cast<double>(events);
+    state.counters["tasks"] = tasks;
+}
+BENCHMARK(BM_BusEventToEveryTask)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
