@@ -7,6 +7,7 @@
 #include "game/core/GameScenes.h"
 #include "game/field/FieldStateDump.h"
 #include "game/rewards/EventStateDump.h"
+#include "game/online/OnlineStateDump.h"
 #include "game/screens/GoalsStateDump.h"
 #include "game/screens/GameScriptCommands.h"
 #include "game/screens/PopupStateDump.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
         game::PopupStateDump::Register(runtime);
         game::SettingsStateDump::Register(runtime);
         game::EventStateDump::Register(runtime);
+        game::OnlineStateDump::Register(runtime);
         game::GoalsStateDump::Register(runtime);
 #if BRINDLEMOOR_DEV_TOOLS
         game::DevDemo::Register(runtime);

@@ -5,6 +5,7 @@
 // BRINDLEMOOR_BENCH_PNG=path also writes the frame as a picture, to look at.
 #include <benchmark/benchmark.h>
 
+#include <any>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -46,6 +47,9 @@ struct GoalsScreens {
         rt = std::make_unique<engine::Runtime>(options);
         engine::InstallTextMeasurer(*rt);
         engine::InstallSpriteSizes(*rt);
+        // An active scene of its own, as the game's "L2_Game": the bus and the goals live there.
+        rt->Scenes().RegisterScene("Bench", [](engine::Scene&) {});
+        rt->Scenes().LoadScene("Bench");
         engine::GameObject::Create("Root")->AddComponent<game::ApplicationController>()->InitAfterFRC();
         game::PrefsManager::SetBool(game::EPrefsKey::activate_achievements, true);
         game::AchievementsController::Instance()->IsEnableAchievements();
@@ -140,6 +144,11 @@ void BM_BusEventToEveryTask(benchmark::State& state) {
     }
     state.counters["allocs_per_event"] = static_cast<double>(bench_alloc::Count() - before) / static_cast<double>(events);
     state.counters["tasks"] = tasks;
+    // The tasks' own share: the controller's handler alone.
+    const std::any data = 1;
+    const long mine = bench_alloc::Count();
+    for (int i = 0; i < 1000; ++i) goals->OnHappenedActionHandler(game::EAppEvent::RewardWheelSpin, data);
+    state.counters["task_allocs_per_event"] = static_cast<double>(bench_alloc::Count() - mine) / 1000.0;
 }
 BENCHMARK(BM_BusEventToEveryTask)->Unit(benchmark::kMicrosecond);
 

@@ -8,7 +8,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libimgui-dev nlohmann-json3-dev libspdlog-dev libfmt-dev
   libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev
-  libcurl4-openssl-dev xvfb xauth fonts-dejavu-core fonts-noto-color-emoji
+  libcurl4-openssl-dev libcpp-httplib-dev xvfb xauth fonts-dejavu-core fonts-noto-color-emoji
 )
 if [ "${1:-}" = fuzz ]; then
   PACKAGES+=(clang-14 libclang-rt-14-dev)

@@ -15,6 +15,7 @@ enum class ERemoteConfigKey : int32_t {
     energy_price_progression = 223, enable_gem_bubble = 224, energy_rw_count = 225, enable_sidequests = 2900,
     exp_after_merge_level = 3001, bubble_condition_time = 3002, bubble_condition_merge_count = 3003,
     bubble_object_condition_time = 3004, bubble_level = 3005, anna_cooking_start_grades = 4001,
+    leaderboard_rewards = 5001,
 };
 
 }  // namespace game
@@ -24,4 +25,4 @@ ENGINE_ENUM(game::ERemoteConfigKey, NONE, config, start_coins_count, start_gems_
             shop_sale_update_price, shop_boxes_upd_intervalH, shop_prom_upd_intervalH, dynamic_speedup_price,
             max_gems_canbe_replaced_by_ads, energy_price_progression, enable_gem_bubble, energy_rw_count,
             enable_sidequests, exp_after_merge_level, bubble_condition_time, bubble_condition_merge_count,
-            bubble_object_condition_time, bubble_level, anna_cooking_start_grades)
+            bubble_object_condition_time, bubble_level, anna_cooking_start_grades, leaderboard_rewards)

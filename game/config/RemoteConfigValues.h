@@ -42,6 +42,8 @@ public:
     static std::string mail_support() { return std::string(); }
     static bool notif_ret_enable() { return Get<bool>(K::notif_ret_enable, false); }
     static bool notif_game_enable() { return Get<bool>(K::notif_game_enable, false); }
+    // The weekly leaderboard's reward table: {"POSITION BOUND": "reward id", ...} (JSON text).
+    static std::string leaderboard_rewards() { return Get<std::string>(K::leaderboard_rewards, std::string()); }
 
 private:
     static int StartCount(K key);

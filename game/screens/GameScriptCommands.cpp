@@ -3,6 +3,7 @@
 #include "engine/render/ScreenshotCommand.h"
 #include "engine/script/ScriptCommands.h"
 #include "engine/ui/TapScriptCommand.h"
+#include "game/online/OnlineScriptCommands.h"
 #include "game/screens/FieldScriptCommands.h"
 #include "game/screens/PopupScriptCommands.h"
 #if BRINDLEMOOR_DEV_TOOLS
@@ -16,6 +17,7 @@ void RegisterGameScriptCommands(engine::ScriptCommands& commands) {
     engine::TapScriptCommand::Register(commands);
     FieldScriptCommands::Register(commands);
     PopupScriptCommands::Register(commands);
+    OnlineScriptCommands::Register(commands);
 #if BRINDLEMOOR_DEV_TOOLS
     DevActionScriptCommand::Register(commands);
 #endif
