@@ -10,8 +10,10 @@
 // Application calls: OnApplicationPause(bool), OnApplicationFocus(bool), OnApplicationQuit().
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/core/CloneRefs.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -55,10 +57,13 @@ public:
     void StopCoroutine(const RoutineHandle& handle);
     void StopAllCoroutines();
 
-    // Copy support for templates and pools: components that can be copied override Clone
-    // (see ClonableComponent) and fix up handles into the copied hierarchy in RemapRefs.
+    // Copy support for templates and pools: components that can be copied derive from
+    // ClonableComponent, which copies them and fixes up the handles their class lists in
+    // CloneRefs() (see CloneRefs.h) once the whole hierarchy is copied.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
     virtual void RemapRefs(const CloneMap& /*map*/) {}
+    // A component holds no handles a copy must remap.
+    static constexpr std::tuple<> CloneRefs() { return {}; }
 
     // Transforms replace the object's existing transform instead of being added beside it.
     virtual bool IsTransform() const { return false; }
@@ -77,13 +82,19 @@ private:
     std::vector<RoutineHandle> _routines;
 };
 
-// Implements Clone through the copy constructor of Derived.
+// Implements Clone through the copy constructor of Derived, and RemapRefs over the handles
+// Derived lists in CloneRefs() (its own and its bases').
 template <class Derived, class Base = Component>
 class ClonableComponent : public Base {
 public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    void RemapRefs(const CloneMap& map) override {
+        static_assert(ExtendsBaseCloneRefs<Derived, Base>(),
+                      "CloneRefs() must start with the base's list: std::tuple_cat(Base::CloneRefs(), ...)");
+        RemapCloneRefs(static_cast<Derived&>(*this), map);
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Enumeration name tables. Member names are data (prefs keys, remote keys, analytics words), so
 // printing and parsing are plain ASCII with no locale.
+#include <cstddef>
 #include <limits>
 #include <optional>
 #include <span>
@@ -28,6 +29,20 @@ inline bool AsciiEqualsIgnoreCase(std::string_view a, std::string_view b) {
         if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
     return true;
 }
+
+namespace enum_names_detail {
+
+// Each member's value above the one before: the table follows the enumeration's declaration,
+// whose values rise, and names no member twice.
+template <class E, std::size_t N>
+constexpr bool Ascending(const EnumEntry<E> (&entries)[N]) {
+    using U = std::underlying_type_t<E>;
+    for (std::size_t i = 1; i < N; ++i)
+        if (!(static_cast<U>(entries[i - 1].value) < static_cast<U>(entries[i].value))) return false;
+    return true;
+}
+
+}  // namespace enum_names_detail
 
 template <class E>
 constexpr std::span<const EnumEntry<E>> EnumEntries() {
@@ -95,7 +110,9 @@ std::optional<E> ParseEnum(std::string_view text, bool ignoreCase = false) {
     template <>                                                   \
     struct engine::EnumNames<E> {                                 \
         static constexpr ::engine::EnumEntry<E> entries[] = {__VA_ARGS__}; \
-    };
+    };                                                            \
+    static_assert(::engine::enum_names_detail::Ascending(::engine::EnumNames<E>::entries), \
+                  "ENGINE_ENUM_NAMES lists the members in declaration order, their values rising");
 
 // ENGINE_ENUM(E, a, b, c): the name table of E from its member list (names printed as written).
 #define ENGINE_PP_PARENS ()
@@ -111,9 +128,24 @@ std::optional<E> ParseEnum(std::string_view text, bool ignoreCase = false) {
     macro(E, a1) __VA_OPT__(ENGINE_PP_FOR_EACH_AGAIN ENGINE_PP_PARENS(macro, E, __VA_ARGS__))
 #define ENGINE_PP_FOR_EACH_AGAIN() ENGINE_PP_FOR_EACH_HELPER
 #define ENGINE_PP_ENUM_ENTRY_COMMA(E, m) ::engine::EnumEntry<E>{E::m, #m},
+#define ENGINE_PP_ENUM_CASE(E, m) case E::m:
+// The table is checked against the enumeration as it compiles: a switch over the listed names
+// with no default fails to compile when a member is left out (or named twice), and the values
+// must rise in the order listed, as they do in the declaration.
 #define ENGINE_ENUM(E, ...)                                                                  \
     template <>                                                                              \
     struct engine::EnumNames<E> {                                                            \
         static constexpr ::engine::EnumEntry<E> entries[] = {                                \
             ENGINE_PP_FOR_EACH(ENGINE_PP_ENUM_ENTRY_COMMA, E, __VA_ARGS__)};                \
-    };
+        _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic error \"-Wswitch\"")         \
+        static constexpr bool NamesEveryMember(E value) {                                    \
+            switch (value) {                                                                 \
+                ENGINE_PP_FOR_EACH(ENGINE_PP_ENUM_CASE, E, __VA_ARGS__)                      \
+                return true;                                                                 \
+            }                                                                                \
+            return false;                                                                    \
+        }                                                                                    \
+        _Pragma("GCC diagnostic pop")                                                        \
+    };                                                                                       \
+    static_assert(::engine::enum_names_detail::Ascending(::engine::EnumNames<E>::entries),  \
+                  "ENGINE_ENUM names the members in declaration order, their values rising");

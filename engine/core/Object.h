@@ -30,6 +30,9 @@ private:
     uint64_t _id;
 };
 
+// Original -> copy, for remapping handles inside a cloned hierarchy.
+using CloneMap = std::unordered_map<const Object*, Object*>;
+
 // A weak handle: reads as empty once the object is destroyed (as the game's rules expect).
 template <class T>
 class Ref {
@@ -52,20 +55,16 @@ public:
     bool operator==(const T* p) const { return get() == p; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     void reset() { _life.reset(); }
+    // Points at the copy of its object when `map` holds one. The copy has the original's type, so
+    // this works on the object's handle block and needs no complete T.
+    void Remap(const CloneMap& map) {
+        if (!_life || !*_life) return;
+        auto it = map.find(*_life);
+        if (it != map.end()) _life = it->second->LifeHandle();
+    }
 
 private:
     std::shared_ptr<Object*> _life;
 };
-
-// Original -> copy, for remapping handles inside a cloned hierarchy.
-using CloneMap = std::unordered_map<const Object*, Object*>;
-
-template <class T>
-void RemapRef(Ref<T>& ref, const CloneMap& map) {
-    T* p = ref.get();
-    if (!p) return;
-    auto it = map.find(static_cast<const Object*>(p));
-    if (it != map.end()) ref = Ref<T>(static_cast<T*>(it->second));
-}
 
 }  // namespace engine

@@ -30,8 +30,6 @@ void Canvas::OnDisable() {
     if (auto* r = CanvasUpdateRegistry::Find()) r->UnregisterCanvas(this);
 }
 
-void Canvas::RemapRefs(const CloneMap& map) { RemapRef(worldCamera, map); }
-
 bool Canvas::isRootCanvas() const { return rootCanvas() == this; }
 
 Canvas* Canvas::rootCanvas() const {

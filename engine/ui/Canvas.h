@@ -12,6 +12,8 @@
 //            its rectangle, and its camera draws it with the camera's other canvases (without a
 //            camera nothing draws it).
 // A root canvas is placed as if it were a scene root: keep its parents at the origin.
+#include <tuple>
+
 #include "engine/core/Object.h"
 #include "engine/ui/Affine2D.h"
 #include "engine/ui/UIBehaviour.h"
@@ -48,7 +50,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void RemapRefs(const CloneMap& map) override;
+    // The handles a copy remaps into the copied hierarchy.
+    static constexpr auto CloneRefs() { return std::tuple{&Canvas::worldCamera}; }
 
     // Registration order, the last tie-break of the draw order.
     uint64_t registrationOrder() const { return _order; }

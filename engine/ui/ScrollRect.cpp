@@ -17,11 +17,6 @@ Vector2 Min(const Rect& r) { return {r.x, r.y}; }
 Vector2 Max(const Rect& r) { return {r.xMax(), r.yMax()}; }
 }  // namespace
 
-void ScrollRect::RemapRefs(const CloneMap& map) {
-    RemapRef(content, map);
-    RemapRef(viewport, map);
-}
-
 RectTransform* ScrollRect::viewRect() const {
     if (RectTransform* v = viewport.get()) return v;
     return rectTransform();

@@ -7,6 +7,8 @@
 // The drag handlers are public and virtual: an inner view that decides a drag is not its own can
 // forward OnBeginDrag / OnDrag / OnEndDrag to a parent ScrollRect (or set pointerDrag in its
 // begin-drag handler, and the event system hands the drag over).
+#include <tuple>
+
 #include "engine/core/Object.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/UIBehaviour.h"
@@ -56,7 +58,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
-    void RemapRefs(const CloneMap& map) override;
+    // The handles a copy remaps into the copied hierarchy.
+    static constexpr auto CloneRefs() { return std::tuple{&ScrollRect::content, &ScrollRect::viewport}; }
 
     // The spring the elastic return uses (critically damped).
     static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float dt);

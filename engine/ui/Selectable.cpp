@@ -12,8 +12,6 @@ void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = Ref<Graphic>(GetComponent<Graphic>());
 }
 
-void Selectable::RemapRefs(const CloneMap& map) { RemapRef(targetGraphic, map); }
-
 void Selectable::set_interactable(bool value) {
     if (_interactable == value) return;
     _interactable = value;

@@ -3,6 +3,8 @@
 // the selection, and shows its state by cross-fading the tint of its target graphic:
 // disabled (not interactable, itself or through a canvas group) > pressed > selected > highlighted >
 // normal. Subclasses may override the pointer handlers and the state transition.
+#include <tuple>
+
 #include "engine/core/Object.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/UIBehaviour.h"
@@ -61,7 +63,8 @@ public:
     void OnDisable() override;
     // Follows canvas-group changes (interactable) that nothing announces.
     void Update() override;
-    void RemapRefs(const CloneMap& map) override;
+    // The handles a copy remaps into the copied hierarchy.
+    static constexpr auto CloneRefs() { return std::tuple{&Selectable::targetGraphic}; }
 
 protected:
     void EvaluateAndTransitionToSelectionState(bool instant = false);

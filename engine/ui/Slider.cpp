@@ -9,12 +9,6 @@
 
 namespace engine {
 
-void Slider::RemapRefs(const CloneMap& map) {
-    Selectable::RemapRefs(map);
-    RemapRef(fillRect, map);
-    RemapRef(handleRect, map);
-}
-
 float Slider::ClampValue(float v) const {
     float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
     float c = Mathf::Clamp(v, lo, hi);

@@ -2,6 +2,8 @@
 // A value between minValue and maxValue set by pressing or dragging along the slider. The fill
 // rectangle stretches from the start to the value (or a filled image's amount follows it) and the
 // handle sits at the value; both are placed by anchors inside their parents.
+#include <tuple>
+
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
@@ -31,7 +33,11 @@ public:
     void OnDrag(PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void OnEnable() override;
-    void RemapRefs(const CloneMap& map) override;
+    // The handles a copy remaps into the copied hierarchy.
+    static constexpr auto CloneRefs() {
+        using T = Slider;
+        return std::tuple_cat(Selectable::CloneRefs(), std::tuple{&T::fillRect, &T::handleRect});
+    }
 
 private:
     float ClampValue(float v) const;

@@ -4,11 +4,6 @@
 
 namespace engine {
 
-void Toggle::RemapRefs(const CloneMap& map) {
-    Selectable::RemapRefs(map);
-    RemapRef(graphic, map);
-}
-
 void Toggle::OnEnable() {
     Selectable::OnEnable();
     PlayEffect(true);

@@ -1,6 +1,8 @@
 #pragma once
 // An on/off selectable: a click flips isOn and raises onValueChanged; its graphic (the check mark)
 // is shown while on.
+#include <tuple>
+
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
@@ -17,7 +19,8 @@ public:
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnEnable() override;
-    void RemapRefs(const CloneMap& map) override;
+    // The handles a copy remaps into the copied hierarchy.
+    static constexpr auto CloneRefs() { return std::tuple_cat(Selectable::CloneRefs(), std::tuple{&Toggle::graphic}); }
 
 private:
     void Set(bool value, bool notify);

@@ -6,10 +6,6 @@
 
 namespace game {
 
-std::unique_ptr<engine::Component> UIBackPackButtonObjectCell::Clone() const {
-    return std::make_unique<UIBackPackButtonObjectCell>(*this);
-}
-
 void UIBackPackButtonObjectCell::Initialize(engine::RectTransform* canvasRect, GetSpriteDelegate getSprite,
                                             FieldObjectCell* obj, ReleaseObjectDelegate release,
                                             OnBeginDragDelegate begin, OnEndDragDelegate end, OnClickDelegate click) {
@@ -28,7 +24,6 @@ UIBackPackButtonObjectCell* UIBackPackButtonObjectCell::BuildTemplate(engine::Ga
     // A clear backing catches the pointer over the whole cell, not only over the icon's pixels.
     auto* back = root->gameObject()->AddComponent<engine::Image>();
     back->sprite = "strip_cell";
-
 
     auto* cell = root->gameObject()->AddComponent<UIBackPackButtonObjectCell>();
     cell->BuildStripParts(root->gameObject());

@@ -4,12 +4,10 @@
 
 namespace game {
 
-class UIBackPackButtonObjectCell : public UIDraggableObjectCell {
+class UIBackPackButtonObjectCell : public engine::ClonableComponent<UIBackPackButtonObjectCell, UIDraggableObjectCell> {
 public:
     UIBackPackButtonObjectCell() = default;
     UIBackPackButtonObjectCell(const UIBackPackButtonObjectCell&) = default;
-
-    std::unique_ptr<engine::Component> Clone() const override;
 
     using UIDraggableObjectCell::Initialize;
     void Initialize(engine::RectTransform* canvasRect, GetSpriteDelegate getSprite, FieldObjectCell* obj,

@@ -9,15 +9,6 @@
 
 namespace game {
 
-std::unique_ptr<engine::Component> UIBackpackObjectCell::Clone() const {
-    return std::make_unique<UIBackpackObjectCell>(*this);
-}
-
-void UIBackpackObjectCell::RemapRefs(const engine::CloneMap& map) {
-    UIBaseObjectCell::RemapRefs(map);
-    engine::RemapRef(_infoButton, map);
-}
-
 void UIBackpackObjectCell::Initialize(bool mark, GetSpriteDelegate getSprite, FieldObjectCell* obj,
                                       OnClickDelegate click, ReleaseObjectDelegate release) {
     UIBaseObjectCell::Initialize(std::move(getSprite), obj);

@@ -1,6 +1,8 @@
 #pragma once
 // An object view of the backpack popup: icon, quest mark and an info button that opens the
 // object's chain.
+#include <tuple>
+
 #include "engine/core/Math.h"
 #include "game/field/UIBaseObjectCell.h"
 
@@ -10,15 +12,18 @@ class Button;
 
 namespace game {
 
-class UIBackpackObjectCell : public UIBaseObjectCell {
+class UIBackpackObjectCell : public engine::ClonableComponent<UIBackpackObjectCell, UIBaseObjectCell> {
 public:
     UIBackpackObjectCell() = default;
     UIBackpackObjectCell(const UIBackpackObjectCell&) = default;
 
     engine::Ref<engine::Button> _infoButton;
 
-    std::unique_ptr<engine::Component> Clone() const override;
-    void RemapRefs(const engine::CloneMap& map) override;
+    // The handles a copy remaps into the copied hierarchy.
+    static constexpr auto CloneRefs() {
+        using T = UIBackpackObjectCell;
+        return std::tuple_cat(UIBaseObjectCell::CloneRefs(), std::tuple{&T::_infoButton});
+    }
 
     using UIBaseObjectCell::Initialize;
     void Initialize(bool mark, GetSpriteDelegate getSprite, FieldObjectCell* obj, OnClickDelegate click,

@@ -20,36 +20,13 @@ void Show(engine::Component* c, bool on) {
 }
 }  // namespace
 
-UIBaseObjectCell::UIBaseObjectCell(const UIBaseObjectCell& o)
-    : engine::Component(o),
-      _iconImage(o._iconImage),
-      _currentCapText(o._currentCapText),
-      _reloadingTime(o._reloadingTime),
-      _inactiveImage(o._inactiveImage),
-      _unavailableImage(o._unavailableImage),
-      _markObject(o._markObject),
-      _bubbleObject(o._bubbleObject),
-      _bubbleTransform(o._bubbleTransform),
-      _bubbleImage(o._bubbleImage) {
-    // A copy shows nothing and is told nothing until it is initialised.
+UIBaseObjectCell::UIBaseObjectCell(const UIBaseObjectCell& o) : ClonableComponent(o) {
+    // A copy takes the scene references only: it shows nothing and is told nothing until it is
+    // initialised.
+    engine::CopyCloneRefs(*this, o);
 }
 
 UIBaseObjectCell::~UIBaseObjectCell() = default;
-
-std::unique_ptr<engine::Component> UIBaseObjectCell::Clone() const { return std::make_unique<UIBaseObjectCell>(*this); }
-
-void UIBaseObjectCell::RemapRefs(const engine::CloneMap& map) {
-    engine::RemapRef(_iconImage, map);
-    engine::RemapRef(_currentCapText, map);
-    engine::RemapRef(_reloadingTime, map);
-    engine::RemapRef(_inactiveImage, map);
-    engine::RemapRef(_unavailableImage, map);
-    engine::RemapRef(_markObject, map);
-    engine::RemapRef(_bubbleObject, map);
-    engine::RemapRef(_bubbleTransform, map);
-    engine::RemapRef(_bubbleImage, map);
-    engine::RemapRef(_rectTransform, map);
-}
 
 void UIBaseObjectCell::OnPointerClick(engine::PointerEventData&) { Clicked(); }
 

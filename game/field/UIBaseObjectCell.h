@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.h"
 #include "engine/ui/EventInterfaces.h"
@@ -20,7 +21,7 @@ namespace game {
 
 class FieldObjectCell;
 
-class UIBaseObjectCell : public engine::Component, public engine::IPointerClickHandler {
+class UIBaseObjectCell : public engine::ClonableComponent<UIBaseObjectCell>, public engine::IPointerClickHandler {
 public:
     // Icon path -> sprite name; empty = none.
     using GetSpriteDelegate = std::function<std::string(const std::string&)>;
@@ -31,8 +32,13 @@ public:
     UIBaseObjectCell(const UIBaseObjectCell& o);
     ~UIBaseObjectCell() override;
 
-    std::unique_ptr<engine::Component> Clone() const override;
-    void RemapRefs(const engine::CloneMap& map) override;
+    // The handles a copy remaps into the copied hierarchy.
+    static constexpr auto CloneRefs() {
+        using T = UIBaseObjectCell;
+        return std::tuple{&T::_iconImage, &T::_currentCapText, &T::_reloadingTime, &T::_inactiveImage,
+                          &T::_unavailableImage, &T::_markObject, &T::_bubbleObject, &T::_bubbleTransform,
+                          &T::_bubbleImage, &T::_rectTransform};
+    }
 
     void OnPointerClick(engine::PointerEventData& eventData) override;
 

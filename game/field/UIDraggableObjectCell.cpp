@@ -9,16 +9,7 @@
 
 namespace game {
 
-UIDraggableObjectCell::UIDraggableObjectCell(const UIDraggableObjectCell& o) : UIBaseObjectCell(o) {}
-
-std::unique_ptr<engine::Component> UIDraggableObjectCell::Clone() const {
-    return std::make_unique<UIDraggableObjectCell>(*this);
-}
-
-void UIDraggableObjectCell::RemapRefs(const engine::CloneMap& map) {
-    UIBaseObjectCell::RemapRefs(map);
-    engine::RemapRef(_canvasRect, map);
-}
+UIDraggableObjectCell::UIDraggableObjectCell(const UIDraggableObjectCell& o) : ClonableComponent(o) {}
 
 void UIDraggableObjectCell::Initialize(engine::RectTransform* canvasRect, GetSpriteDelegate getSprite,
                                        FieldObjectCell* obj) {

@@ -2,6 +2,7 @@
 // An object view that can be dragged: the engine's event system drives OnBeginDrag/OnDrag/OnEndDrag,
 // pointer positions go screen -> canvas -> world through the interface camera.
 #include <functional>
+#include <tuple>
 
 #include "engine/core/Math.h"
 #include "game/field/UIBaseObjectCell.h"
@@ -12,7 +13,7 @@ class Camera;
 
 namespace game {
 
-class UIDraggableObjectCell : public UIBaseObjectCell,
+class UIDraggableObjectCell : public engine::ClonableComponent<UIDraggableObjectCell, UIBaseObjectCell>,
                               public engine::IBeginDragHandler,
                               public engine::IDragHandler,
                               public engine::IEndDragHandler {
@@ -23,8 +24,11 @@ public:
 
     UIDraggableObjectCell() = default;
     UIDraggableObjectCell(const UIDraggableObjectCell& o);
-    std::unique_ptr<engine::Component> Clone() const override;
-    void RemapRefs(const engine::CloneMap& map) override;
+    // The handles a copy remaps into the copied hierarchy.
+    static constexpr auto CloneRefs() {
+        using T = UIDraggableObjectCell;
+        return std::tuple_cat(UIBaseObjectCell::CloneRefs(), std::tuple{&T::_canvasRect});
+    }
 
     void Initialize(engine::RectTransform* canvasRect, GetSpriteDelegate getSprite, FieldObjectCell* obj);
     void SetDragDelegates(OnEndDragDelegate end, OnBeginDragDelegate begin, OnDragDelegate drag);

@@ -78,53 +78,15 @@ engine::Tween MoveWorldAxis(engine::Transform* t, int axis, float end, float dur
 }  // namespace
 
 UIObjectCell::UIObjectCell(const UIObjectCell& o)
-    : UIDraggableObjectCell(o),
-      _scaleTargetTransform(o._scaleTargetTransform),
-      _generatorScaleTargetTransform(o._generatorScaleTargetTransform),
-      _showHideObjectView(o._showHideObjectView),
-      _moveTransform(o._moveTransform),
-      _chestOpenSign(o._chestOpenSign),
-      _energySign(o._energySign),
-      _energySignImage(o._energySignImage),
-      _autogenAnimGO(o._autogenAnimGO),
-      _timerObject(o._timerObject),
-      _timerFilledImage(o._timerFilledImage),
-      _timeraArrow(o._timeraArrow),
-      _appearAnim(o._appearAnim),
+    : ClonableComponent(o),
       _appearAnimTime(o._appearAnimTime),
-      _mergeAnim(o._mergeAnim),
       _mergeAnimTime(o._mergeAnimTime),
-      _brokeBoxAnim(o._brokeBoxAnim),
-      _brokeBoxAnimTime(o._brokeBoxAnimTime),
-      _accelerateAnim(o._accelerateAnim),
-      _accelerateGO(o._accelerateGO),
-      _hoverAnim(o._hoverAnim) {}
+      _brokeBoxAnimTime(o._brokeBoxAnimTime) {
+    engine::CopyCloneRefs(*this, o);
+}
 
 // Every timeline of the view has the view as its target, so it dies with the view, silently.
 UIObjectCell::~UIObjectCell() = default;
-
-std::unique_ptr<engine::Component> UIObjectCell::Clone() const { return std::make_unique<UIObjectCell>(*this); }
-
-void UIObjectCell::RemapRefs(const engine::CloneMap& map) {
-    UIDraggableObjectCell::RemapRefs(map);
-    engine::RemapRef(_scaleTargetTransform, map);
-    engine::RemapRef(_generatorScaleTargetTransform, map);
-    engine::RemapRef(_showHideObjectView, map);
-    engine::RemapRef(_moveTransform, map);
-    engine::RemapRef(_chestOpenSign, map);
-    engine::RemapRef(_energySign, map);
-    engine::RemapRef(_energySignImage, map);
-    engine::RemapRef(_autogenAnimGO, map);
-    engine::RemapRef(_timerObject, map);
-    engine::RemapRef(_timerFilledImage, map);
-    engine::RemapRef(_timeraArrow, map);
-    engine::RemapRef(_appearAnim, map);
-    engine::RemapRef(_mergeAnim, map);
-    engine::RemapRef(_brokeBoxAnim, map);
-    engine::RemapRef(_accelerateAnim, map);
-    engine::RemapRef(_accelerateGO, map);
-    engine::RemapRef(_hoverAnim, map);
-}
 
 bool UIObjectCell::DevOverlayActive() { return DebugProperties::IsEnableByDefault(); }
 

@@ -5,6 +5,7 @@
 // and the field view's tick; it never changes the object.
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 #include "engine/anim/Sequence.h"
@@ -23,7 +24,7 @@ namespace game {
 
 class FieldObjectCell;
 
-class UIObjectCell : public UIDraggableObjectCell {
+class UIObjectCell : public engine::ClonableComponent<UIObjectCell, UIDraggableObjectCell> {
 public:
     using GetPosFromIndexDelegate = std::function<engine::Vector3(int column, int row)>;
     using GetNearestCellDelegate = std::function<std::pair<int, int>(engine::Vector3)>;
@@ -33,8 +34,16 @@ public:
     UIObjectCell(const UIObjectCell& o);
     ~UIObjectCell() override;
 
-    std::unique_ptr<engine::Component> Clone() const override;
-    void RemapRefs(const engine::CloneMap& map) override;
+    // The handles a copy remaps into the copied hierarchy.
+    static constexpr auto CloneRefs() {
+        using T = UIObjectCell;
+        return std::tuple_cat(UIDraggableObjectCell::CloneRefs(),
+                              std::tuple{&T::_scaleTargetTransform, &T::_generatorScaleTargetTransform,
+                                         &T::_showHideObjectView, &T::_moveTransform, &T::_chestOpenSign,
+                                         &T::_energySign, &T::_energySignImage, &T::_autogenAnimGO, &T::_timerObject,
+                                         &T::_timerFilledImage, &T::_timeraArrow, &T::_appearAnim, &T::_mergeAnim,
+                                         &T::_brokeBoxAnim, &T::_accelerateAnim, &T::_accelerateGO, &T::_hoverAnim});
+    }
 
     void Initialize(engine::RectTransform* canvasRect, GetSpriteDelegate getSprite, FieldObjectCell* obj,
                     GetPosFromIndexDelegate getPos, GetNearestCellDelegate getNearest, ReleaseObjectDelegate release,

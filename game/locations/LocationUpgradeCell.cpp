@@ -22,21 +22,9 @@
 namespace game {
 
 LocationUpgradeCell::LocationUpgradeCell(const LocationUpgradeCell& o)
-    : ClonableComponent(o),
-      UpgradeItem(o.UpgradeItem),
-      Id(o.Id),
-      _backRectTransform(o._backRectTransform),
-      _backDefaultHigh(o._backDefaultHigh),
-      _upgradeIcon(o._upgradeIcon),
-      _titleText(o._titleText),
-      _objectsPanel(o._objectsPanel),
-      _doneTextPanel(o._doneTextPanel),
-      _buyButton(o._buyButton),
-      _activeButtonImage(o._activeButtonImage),
-      _inActiveButtonImage(o._inActiveButtonImage),
-      _locButton(o._locButton),
-      _glowObject(o._glowObject),
-      _unavailableButton(o._unavailableButton) {}
+    : ClonableComponent(o), UpgradeItem(o.UpgradeItem), Id(o.Id), _backDefaultHigh(o._backDefaultHigh) {
+    engine::CopyCloneRefs(*this, o);
+}
 
 namespace {
 
@@ -110,20 +98,6 @@ void LocationUpgradeCell::Start() {
             if (auto* row = self.get()) row->onBuyButtonClicked(row);
         });
     }
-}
-
-void LocationUpgradeCell::RemapRefs(const engine::CloneMap& map) {
-    engine::RemapRef(_backRectTransform, map);
-    engine::RemapRef(_upgradeIcon, map);
-    engine::RemapRef(_titleText, map);
-    engine::RemapRef(_objectsPanel, map);
-    engine::RemapRef(_doneTextPanel, map);
-    engine::RemapRef(_buyButton, map);
-    engine::RemapRef(_activeButtonImage, map);
-    engine::RemapRef(_inActiveButtonImage, map);
-    engine::RemapRef(_locButton, map);
-    engine::RemapRef(_glowObject, map);
-    engine::RemapRef(_unavailableButton, map);
 }
 
 void LocationUpgradeCell::SetReady(bool ready) {

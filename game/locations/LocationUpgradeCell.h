@@ -3,6 +3,7 @@
 // the quest it asks for and a button that opens it; what the popup reads and calls. The row's full
 // look (stars, object cells, button animation) comes with the location view.
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -61,7 +62,13 @@ public:
     const std::string& ButtonTerm() const { return _buttonTerm; }
 
     void Start() override;
-    void RemapRefs(const engine::CloneMap& map) override;
+    // The handles a copy remaps into the copied hierarchy.
+    static constexpr auto CloneRefs() {
+        using T = LocationUpgradeCell;
+        return std::tuple{&T::_backRectTransform, &T::_upgradeIcon, &T::_titleText, &T::_objectsPanel,
+                          &T::_doneTextPanel, &T::_buyButton, &T::_activeButtonImage, &T::_inActiveButtonImage,
+                          &T::_locButton, &T::_glowObject, &T::_unavailableButton};
+    }
 
 private:
     void SetReady(bool ready);

@@ -8,9 +8,10 @@
 
 namespace game {
 
+// Declared with the values rising, as the name table must list them.
 enum class EAnalyticsFlags : int32_t {
-    NONE = 0, EngineAnalytics = 1, Facebook = 2, AppMetrica = 4, AppsFlyer = 8, Firebase = 16, AdJust = 32,
-    Appodeal = 64, APPM_AF = 12, ALL = -1,
+    ALL = -1, NONE = 0, EngineAnalytics = 1, Facebook = 2, AppMetrica = 4, AppsFlyer = 8, APPM_AF = 12,
+    Firebase = 16, AdJust = 32, Appodeal = 64,
 };
 
 constexpr EAnalyticsFlags operator|(EAnalyticsFlags a, EAnalyticsFlags b) {
@@ -23,8 +24,8 @@ constexpr EAnalyticsFlags operator~(EAnalyticsFlags a) { return static_cast<EAna
 
 }  // namespace game
 
-ENGINE_ENUM(game::EAnalyticsFlags, NONE, EngineAnalytics, Facebook, AppMetrica, AppsFlyer, Firebase, AdJust, Appodeal,
-            APPM_AF, ALL)
+ENGINE_ENUM(game::EAnalyticsFlags, ALL, NONE, EngineAnalytics, Facebook, AppMetrica, AppsFlyer, APPM_AF, Firebase,
+            AdJust, Appodeal)
 
 namespace game {
 // A member's name, or the single-bit members' names joined by ", " ("AppMetrica, Firebase").

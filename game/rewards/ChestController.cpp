@@ -93,13 +93,7 @@ void ChestController::OnDisable() {
 }
 
 void ChestController::RemapRefs(const engine::CloneMap& map) {
-    engine::RemapRef(_chestAnimator, map);
-    engine::RemapRef(_chestAnimatorEventReceiver, map);
-    engine::RemapRef(_rewardsItemRoot, map);
-    engine::RemapRef(_rewardsItem, map);
-    engine::RemapRef(_scaleTarget, map);
-    engine::RemapRef(_lidTarget, map);
-    engine::RemapRef(_shakeTarget, map);
+    ClonableComponent::RemapRefs(map);
     for (auto& look : _chests) look.RemapRefs(map);
     for (auto& filling : _fillings) filling.RemapRefs(map);
     // A copy starts with no requests of its own.

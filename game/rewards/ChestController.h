@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <tuple>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/IAnimationEventHandler.h"
@@ -107,6 +108,12 @@ public:
     void Awake() override { OnWake(); }
     void OnDisable() override;
     bool OnAnimationEvent(const engine::AnimationEvent& event) override;
+    // The handles a copy remaps into the copied hierarchy; RemapRefs adds the look variants'.
+    static constexpr auto CloneRefs() {
+        using T = ChestController;
+        return std::tuple{&T::_chestAnimator, &T::_chestAnimatorEventReceiver, &T::_rewardsItemRoot, &T::_rewardsItem,
+                          &T::_scaleTarget, &T::_lidTarget, &T::_shakeTarget};
+    }
     void RemapRefs(const engine::CloneMap& map) override;
 
     // A chest `size` wide under `parent` (centred): a look per chest style and the fillings of the

@@ -7,12 +7,6 @@
 
 namespace game {
 
-void DailyTasksPageUI::RemapRefs(const engine::CloneMap& map) {
-    ScrollPaginatorPage::RemapRefs(map);
-    engine::RemapRef(_timerText, map);
-    engine::RemapRef(_timerRectTransform, map);
-}
-
 void DailyTasksPageUI::Initialize() {
     ScrollPaginatorPage::Initialize();
     CheckTimer();

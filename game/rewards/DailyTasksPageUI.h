@@ -1,6 +1,8 @@
 #pragma once
 // The daily page of the goals popup: its list, and a count-down to the set's expiry that slides in
 // while the page is open and the count-down runs.
+#include <tuple>
+
 #include "engine/anim/Tween.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -34,7 +36,11 @@ public:
 
     void Awake() override { HideTimer(false); }
     void OnDisable() override { OnDisabled(); }
-    void RemapRefs(const engine::CloneMap& map) override;
+    // The handles a copy remaps into the copied hierarchy.
+    static constexpr auto CloneRefs() {
+        using T = DailyTasksPageUI;
+        return std::tuple_cat(ScrollPaginatorPage::CloneRefs(), std::tuple{&T::_timerText, &T::_timerRectTransform});
+    }
 
 private:
     void MoveTimer(engine::Vector2 to, bool animated);

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/CloneRefs.h"
 #include "engine/core/GameObject.h"
 #include "game/rewards/RewardModel.h"
 
@@ -35,9 +36,6 @@ void FillingItemUI::SetState(bool on) {
     IChestStyleItem::SetState(on);
 }
 
-void FillingItemUI::RemapRefs(const engine::CloneMap& map) {
-    IChestStyleItem::RemapRefs(map);
-    engine::RemapRef(_mainSceneObject, map);
-}
+void FillingItemUI::RemapRefs(const engine::CloneMap& map) { engine::RemapCloneRefs(*this, map); }
 
 }  // namespace game

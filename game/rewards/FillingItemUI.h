@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include <tuple>
 
 #include "game/rewards/EInventoryItem.h"
 #include "game/rewards/IChestStyleItem.h"
@@ -20,6 +21,9 @@ public:
     const std::set<EInventoryItem>& ItemsSet() const;
     int CheckState(const RewardModel& bundle) const override;
     void SetState(bool on) override;
+    static constexpr auto CloneRefs() {
+        return std::tuple_cat(IChestStyleItem::CloneRefs(), std::tuple{&FillingItemUI::_mainSceneObject});
+    }
     void RemapRefs(const engine::CloneMap& map) override;
 
 private:

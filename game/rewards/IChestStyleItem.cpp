@@ -1,5 +1,6 @@
 #include "game/rewards/IChestStyleItem.h"
 
+#include "engine/core/CloneRefs.h"
 #include "engine/core/GameObject.h"
 
 namespace game {
@@ -24,10 +25,6 @@ void IChestStyleItem::SetState(bool on) {
     for (auto& object : _objects) Show(object.get(), on);
 }
 
-void IChestStyleItem::RemapRefs(const engine::CloneMap& map) {
-    for (auto& g : _groups) engine::RemapRef(g, map);
-    for (auto& i : _images) engine::RemapRef(i, map);
-    for (auto& o : _objects) engine::RemapRef(o, map);
-}
+void IChestStyleItem::RemapRefs(const engine::CloneMap& map) { engine::RemapCloneRefs(*this, map); }
 
 }  // namespace game

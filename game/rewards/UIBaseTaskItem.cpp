@@ -51,17 +51,7 @@ void UIBaseTaskItem::OnWake() {
     }
 }
 
-void UIBaseTaskItem::RemapRefs(const engine::CloneMap& map) {
-    engine::RemapRef(_nameText, map);
-    engine::RemapRef(_collectButton, map);
-    engine::RemapRef(_collectButtonText, map);
-    engine::RemapRef(_collectedPanel, map);
-    engine::RemapRef(_progressSlider, map);
-    engine::RemapRef(_progressImage, map);
-    engine::RemapRef(_progressText, map);
-    engine::RemapRef(_chestController, map);
-    _taskItem.reset();
-}
+UIBaseTaskItem::UIBaseTaskItem(const UIBaseTaskItem& o) : ClonableComponent(o) { engine::CopyCloneRefs(*this, o); }
 
 void UIBaseTaskItem::SetTaskItem(std::shared_ptr<ITaskItem> task) {
     _taskItem = std::move(task);

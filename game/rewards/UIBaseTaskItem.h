@@ -5,6 +5,7 @@
 // whose bundle cannot be found stays claimable.
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -22,6 +23,10 @@ class RewardModel;
 class UIBaseTaskItem : public engine::ClonableComponent<UIBaseTaskItem> {
 public:
     static constexpr const char* ClaimButtonPrefix = "ClaimButton_";
+
+    UIBaseTaskItem() = default;
+    // A copy takes the scene references only: it shows no task until it is given one.
+    UIBaseTaskItem(const UIBaseTaskItem& o);
 
     // Set by the builder.
     engine::Ref<engine::Text> _nameText;
@@ -48,7 +53,12 @@ public:
     const std::shared_ptr<ITaskItem>& TaskItem() const { return _taskItem; }
 
     void Awake() override { OnWake(); }
-    void RemapRefs(const engine::CloneMap& map) override;
+    // The handles a copy remaps into the copied hierarchy.
+    static constexpr auto CloneRefs() {
+        using T = UIBaseTaskItem;
+        return std::tuple{&T::_nameText,      &T::_collectButton, &T::_collectButtonText, &T::_collectedPanel,
+                          &T::_progressSlider, &T::_progressImage, &T::_progressText,      &T::_chestController};
+    }
 
     // The bundle a claim opens: the promised one by uid, else a random active one of the row's
     // reward id; null when neither has entries.

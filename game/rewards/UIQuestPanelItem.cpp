@@ -189,21 +189,6 @@ void UIQuestPanelItem::Awake() {
     }
 }
 
-void UIQuestPanelItem::RemapRefs(const engine::CloneMap& map) {
-    engine::RemapRef(_devQuestIdText, map);
-    engine::RemapRef(_upgradeObjectNameText, map);
-    engine::RemapRef(_upgradeObjectNameLocalization, map);
-    engine::RemapRef(_questButton, map);
-    engine::RemapRef(_activeItems, map);
-    engine::RemapRef(_inactiveItems, map);
-    engine::RemapRef(_backImage, map);
-    for (auto& r : _objectsImages) engine::RemapRef(r, map);
-    for (auto& r : _objectsBacks) engine::RemapRef(r, map);
-    for (auto& r : _marksSceneObjects) engine::RemapRef(r, map);
-    engine::RemapRef(_buttonLoc, map);
-    engine::RemapRef(_completeAnim, map);
-}
-
 UIQuestPanelItem* UIQuestPanelItem::BuildTemplate(engine::GameObject* parent, int objectsCount) {
     const int count = std::clamp(objectsCount, 1, 3);
     const float width = kCardBaseWidth + kObjectStep * static_cast<float>(count);

@@ -2,6 +2,7 @@
 // One card of the field screen's quest strip: the quest's goal objects with found marks, its name
 // and a button that opens the quest (or, for a ready location quest, the location view).
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -70,7 +71,13 @@ public:
     int CompleteAnimPlays() const { return _completeAnimPlays; }
 
     void Awake() override;
-    void RemapRefs(const engine::CloneMap& map) override;
+    // The handles a copy remaps into the copied hierarchy.
+    static constexpr auto CloneRefs() {
+        using T = UIQuestPanelItem;
+        return std::tuple{&T::_devQuestIdText, &T::_upgradeObjectNameText, &T::_upgradeObjectNameLocalization,
+                          &T::_questButton, &T::_activeItems, &T::_inactiveItems, &T::_backImage, &T::_objectsImages,
+                          &T::_objectsBacks, &T::_marksSceneObjects, &T::_buttonLoc, &T::_completeAnim};
+    }
 
     // The card template (inactive) for a quest of 1, 2 or 3 objects.
     static UIQuestPanelItem* BuildTemplate(engine::GameObject* parent, int objectsCount);

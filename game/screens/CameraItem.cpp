@@ -19,6 +19,4 @@ void CameraItem::Awake() {
     if (auto* cameras = CamerasController::Instance()) cameras->AddCamera(_cameraType, Camera(), true);
 }
 
-void CameraItem::RemapRefs(const engine::CloneMap& map) { engine::RemapRef(_camera, map); }
-
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 // Sits on a camera's object and registers that camera under its type (forced, so a camera made later
 // replaces an older one of the same type).
+#include <tuple>
+
 #include "engine/core/Component.h"
 #include "game/screens/CamerasController.h"
 
@@ -13,7 +15,8 @@ public:
     void Setup(engine::Camera* camera, CamerasController::ECameraType type);
 
     void Awake() override;
-    void RemapRefs(const engine::CloneMap& map) override;
+    // The handles a copy remaps into the copied hierarchy.
+    static constexpr auto CloneRefs() { return std::tuple{&CameraItem::_camera}; }
 
     engine::Ref<engine::Camera> _camera;
     CamerasController::ECameraType _cameraType = CamerasController::ECameraType::MAIN;

@@ -3,6 +3,7 @@
 // replaced by parameter "0", and so on. Setting a parameter re-localises the label when asked.
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -25,8 +26,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // A copy in a pooled template's clone labels its own text.
-    void RemapRefs(const engine::CloneMap& map) override { engine::RemapRef(target, map); }
+    // The handles a copy remaps: a copy in a pooled template's clone labels its own text.
+    static constexpr auto CloneRefs() { return std::tuple{&LocalizationParamsManager::target}; }
 
 private:
     void OnLanguageChanged(ELanguage language);

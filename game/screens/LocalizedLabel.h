@@ -2,6 +2,7 @@
 // A label that shows a term: it texts itself when it wakes and again whenever the language
 // changes, so an open screen follows a language switch at once.
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -25,7 +26,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    void RemapRefs(const engine::CloneMap& map) override { engine::RemapRef(target, map); }
+    // The handles a copy remaps: a copy in a pooled template's clone labels its own text.
+    static constexpr auto CloneRefs() { return std::tuple{&LocalizedLabel::target}; }
 
 private:
     void OnLanguageChanged(ELanguage language);

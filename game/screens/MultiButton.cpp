@@ -12,9 +12,4 @@ void MultiButton::DoStateTransition(SelectionState state, bool instant) {
     }
 }
 
-void MultiButton::RemapRefs(const engine::CloneMap& map) {
-    engine::Button::RemapRefs(map);
-    for (auto& ref : m_TargetGraphics) engine::RemapRef(ref, map);
-}
-
 }  // namespace game

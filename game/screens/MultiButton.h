@@ -1,6 +1,7 @@
 #pragma once
 // A button whose visual state (pressed, highlighted, disabled) is shown by further selectables too,
 // e.g. an icon and a label tinted with the button.
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -15,7 +16,11 @@ public:
     std::vector<engine::Ref<MultiButtonTarget>> m_TargetGraphics;
 
     void DoStateTransition(SelectionState state, bool instant) override;
-    void RemapRefs(const engine::CloneMap& map) override;
+    // The handles a copy remaps into the copied hierarchy.
+    static constexpr auto CloneRefs() {
+        using T = MultiButton;
+        return std::tuple_cat(engine::Button::CloneRefs(), std::tuple{&T::m_TargetGraphics});
+    }
 };
 
 }  // namespace game

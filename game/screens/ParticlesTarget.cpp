@@ -37,6 +37,4 @@ void ParticlesTarget::OnFrame() {
     system->SetParticles(std::span<const engine::Particle>(array.data(), static_cast<size_t>(n)));
 }
 
-void ParticlesTarget::RemapRefs(const engine::CloneMap& map) { engine::RemapRef(particleSystem, map); }
-
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // A particle burst whose particles, once past 30 % of their life, are pulled ever harder toward a
 // target point (the counter they fly to). Simulates in world space.
+#include <tuple>
 #include <vector>
 
 #include "engine/anim/Particle.h"
@@ -34,7 +35,8 @@ public:
     void LateUpdate() override { OnFrame(); }
     void OnFrame();
 
-    void RemapRefs(const engine::CloneMap& map) override;
+    // The handles a copy remaps into the copied hierarchy.
+    static constexpr auto CloneRefs() { return std::tuple{&ParticlesTarget::particleSystem}; }
 };
 
 }  // namespace game

@@ -62,11 +62,4 @@ void ScrollPaginatorPage::SetAnchored(engine::Vector2 anchorMin, engine::Vector2
     }
 }
 
-void ScrollPaginatorPage::RemapRefs(const engine::CloneMap& map) {
-    engine::RemapRef(_sceneObject, map);
-    engine::RemapRef(_rectTransform, map);
-    engine::RemapRef(_canvas, map);
-    engine::RemapRef(_titleRectTransform, map);
-}
-
 }  // namespace game

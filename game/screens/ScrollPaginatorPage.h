@@ -1,6 +1,8 @@
 #pragma once
 // One page of a paged scroll view (ScrollPaginator); the base of the pages of other screens. A page
 // is shown by its own canvas when it has one, else by its object, and reports its switches.
+#include <tuple>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -38,7 +40,11 @@ public:
     virtual void OnClose();
     virtual void SetAnchored(engine::Vector2 anchorMin, engine::Vector2 anchorMax, bool resetSize);
 
-    void RemapRefs(const engine::CloneMap& map) override;
+    // The handles a copy remaps into the copied hierarchy.
+    static constexpr auto CloneRefs() {
+        using T = ScrollPaginatorPage;
+        return std::tuple{&T::_sceneObject, &T::_rectTransform, &T::_canvas, &T::_titleRectTransform};
+    }
 };
 
 }  // namespace game

@@ -43,10 +43,4 @@ bool ScrollPaginatorToggler::IsHighlighted() const {
     return image && image->enabled();
 }
 
-void ScrollPaginatorToggler::RemapRefs(const engine::CloneMap& map) {
-    engine::RemapRef(_button, map);
-    engine::RemapRef(_activeImageTransform, map);
-    engine::RemapRef(_activeImage, map);
-}
-
 }  // namespace game

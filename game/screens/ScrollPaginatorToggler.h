@@ -2,6 +2,7 @@
 // One page dot of a paged scroll view: a button with a highlight that slides towards a neighbouring
 // dot while a swipe moves between the two pages.
 #include <functional>
+#include <tuple>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -33,7 +34,11 @@ public:
     engine::Vector2 MinPosition() const { return _minPosition; }
 
     void Awake() override { OnCreated(); }
-    void RemapRefs(const engine::CloneMap& map) override;
+    // The handles a copy remaps into the copied hierarchy.
+    static constexpr auto CloneRefs() {
+        using T = ScrollPaginatorToggler;
+        return std::tuple{&T::_button, &T::_activeImageTransform, &T::_activeImage};
+    }
 
 private:
     Callback _callback;

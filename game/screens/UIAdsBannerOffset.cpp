@@ -20,11 +20,6 @@ void UIAdsBannerOffset::OnDestroy() {
     AdsController::onBannerShow().Remove(this, &UIAdsBannerOffset::OnBannerShow);
 }
 
-void UIAdsBannerOffset::RemapRefs(const engine::CloneMap& map) {
-    engine::RemapRef(_rectTransform, map);
-    engine::RemapRef(_canvasScaler, map);
-}
-
 void UIAdsBannerOffset::OnBannerShow(bool show) {
     if (show == _bannerShow) return;
     _bannerShow = show;

@@ -1,5 +1,7 @@
 #pragma once
 // A panel that moves up by the advertising banner's height while the banner is up.
+#include <tuple>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/CanvasScaler.h"
@@ -16,7 +18,11 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
-    void RemapRefs(const engine::CloneMap& map) override;
+    // The handles a copy remaps into the copied hierarchy.
+    static constexpr auto CloneRefs() {
+        using T = UIAdsBannerOffset;
+        return std::tuple{&T::_rectTransform, &T::_canvasScaler};
+    }
 
     void OnBannerShow(bool show);
     void CalculateSize(bool show);

@@ -31,13 +31,6 @@ void UIAdsBannerView::OnEnable() {
 
 void UIAdsBannerView::OnDestroy() { AdsController::onBannerShow().Remove(this, &UIAdsBannerView::OnBannerShow); }
 
-void UIAdsBannerView::RemapRefs(const engine::CloneMap& map) {
-    engine::RemapRef(_rectTransform, map);
-    engine::RemapRef(_layoutElement, map);
-    engine::RemapRef(_canvasScaler, map);
-    engine::RemapRef(_canvas, map);
-}
-
 void UIAdsBannerView::OnBannerShow(bool show) {
     if (show) {
         if (_bannerShow) return;

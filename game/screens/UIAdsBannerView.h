@@ -1,6 +1,8 @@
 #pragma once
 // A layout spacer that makes room for the advertising banner: banner-high while the banner is up.
 // Non-additive, it is active only while the banner shows; additive, it grows by the banner's height.
+#include <tuple>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
@@ -22,7 +24,11 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
-    void RemapRefs(const engine::CloneMap& map) override;
+    // The handles a copy remaps into the copied hierarchy.
+    static constexpr auto CloneRefs() {
+        using T = UIAdsBannerView;
+        return std::tuple{&T::_rectTransform, &T::_layoutElement, &T::_canvasScaler, &T::_canvas};
+    }
 
     void OnBannerShow(bool show);
     void CalculateSize(bool show);

@@ -55,22 +55,13 @@ void UIBaseObjectCellOnScreen::SetShown(const engine::Ref<engine::GameObject>& p
 
 void UIBaseObjectCellOnScreen::ShowGenMark(bool show) { SetShown(_genMark, show); }
 
-engine::RectTransform* UIBaseObjectCellOnScreen::ObjectRectTransform() const {
-    return _objectIcon ? _objectIcon->rectTransform() : nullptr;
+UIBaseObjectCellOnScreen::UIBaseObjectCellOnScreen(const UIBaseObjectCellOnScreen& o)
+    : ClonableComponent(o), _objectItemModel(o._objectItemModel) {
+    engine::CopyCloneRefs(*this, o);
 }
 
-void UIBaseObjectCellOnScreen::RemapRefs(const engine::CloneMap& map) {
-    engine::RemapRef(_objectIcon, map);
-    engine::RemapRef(_chainLevel, map);
-    engine::RemapRef(_inactiveBack, map);
-    engine::RemapRef(_genMark, map);
-    engine::RemapRef(_selectedObjectBack, map);
-    engine::RemapRef(_button, map);
-    engine::RemapRef(_name, map);
-    engine::RemapRef(_nameLocalize, map);
-    engine::RemapRef(_count, map);
-    // A copy is bound by whoever fills it.
-    _onButtonClicked = nullptr;
+engine::RectTransform* UIBaseObjectCellOnScreen::ObjectRectTransform() const {
+    return _objectIcon ? _objectIcon->rectTransform() : nullptr;
 }
 
 engine::GameObject* UIBaseObjectCellOnScreen::MakeRoot(const char* name, engine::GameObject* parent,

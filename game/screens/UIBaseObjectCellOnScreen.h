@@ -2,6 +2,7 @@
 // The small cell that shows one object (icon, chain level, name, count) inside popups: reward
 // previews, chain steps, quest wishes and reward lists.
 #include <functional>
+#include <tuple>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +21,10 @@ class UIBaseObjectCellOnScreen : public engine::ClonableComponent<UIBaseObjectCe
 public:
     using OnButtonClicked = std::function<void(const ObjectItemModel&)>;
 
+    UIBaseObjectCellOnScreen() = default;
+    // A copy takes the scene references and the model; it is bound by whoever fills it.
+    UIBaseObjectCellOnScreen(const UIBaseObjectCellOnScreen& o);
+
     engine::Ref<engine::Image> _objectIcon;
     engine::Ref<engine::Text> _chainLevel;              // optional
     engine::Ref<engine::GameObject> _inactiveBack;      // optional: an undiscovered step
@@ -37,7 +42,12 @@ public:
     engine::RectTransform* ObjectRectTransform() const;
     const ObjectItemModel& Model() const { return _objectItemModel; }
 
-    void RemapRefs(const engine::CloneMap& map) override;
+    // The handles a copy remaps into the copied hierarchy.
+    static constexpr auto CloneRefs() {
+        using T = UIBaseObjectCellOnScreen;
+        return std::tuple{&T::_objectIcon, &T::_chainLevel, &T::_inactiveBack, &T::_genMark, &T::_selectedObjectBack,
+                          &T::_button, &T::_name, &T::_nameLocalize, &T::_count};
+    }
 
     // Layout of the cell templates, in reference units.
     static constexpr engine::Vector2 kCellSize{180, 180};

@@ -17,12 +17,6 @@ UIBouncedRedPimp::UIBouncedRedPimp(const UIBouncedRedPimp& other)
       _notificationText(other._notificationText),
       _startOnEnable(other._startOnEnable) {}
 
-void UIBouncedRedPimp::RemapRefs(const engine::CloneMap& map) {
-    engine::RemapRef(_notificationMoveRectTransform, map);
-    engine::RemapRef(_notificationCanvasGroup, map);
-    engine::RemapRef(_notificationText, map);
-}
-
 void UIBouncedRedPimp::OnEnable() {
     if (_startOnEnable) Show(0);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The red notification badge: fades in, jumps up, then bounces without end until hidden. Its two
 // sequences are built on the first show and reused (paused and restarted) afterwards.
+#include <tuple>
+
 #include "engine/anim/Sequence.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -26,7 +28,11 @@ public:
 
     void OnEnable() override;
     void OnDestroy() override;
-    void RemapRefs(const engine::CloneMap& map) override;
+    // The handles a copy remaps into the copied hierarchy.
+    static constexpr auto CloneRefs() {
+        using T = UIBouncedRedPimp;
+        return std::tuple{&T::_notificationMoveRectTransform, &T::_notificationCanvasGroup, &T::_notificationText};
+    }
 
     // A count of 0 or less keeps the text as it was.
     void Show(int count);

@@ -19,11 +19,6 @@ void UIChainObjectCell::Initialize(const ObjectItemModel& model, OnButtonClicked
     SetShown(_arrowToNextObjectGO, showArrowToNextObject);
 }
 
-void UIChainObjectCell::RemapRefs(const engine::CloneMap& map) {
-    UIBaseObjectCellOnScreen::RemapRefs(map);
-    engine::RemapRef(_arrowToNextObjectGO, map);
-}
-
 UIChainObjectCell* UIChainObjectCell::Build(engine::GameObject* parent, engine::Vector2 cellSize) {
     engine::GameObject* root = MakeRoot("ChainObjectCell", parent, cellSize);
     auto* cell = root->AddComponent<UIChainObjectCell>();

@@ -1,5 +1,7 @@
 #pragma once
 // One step of an object chain in the chain popup and album: discovered, undiscovered or the asked one.
+#include <tuple>
+
 #include "game/screens/UIBaseObjectCellOnScreen.h"
 
 namespace game {
@@ -12,7 +14,11 @@ public:
     void Initialize(const ObjectItemModel& model, OnButtonClicked onButtonClicked, bool opened, bool selected,
                     bool showArrowToNextObject);
 
-    void RemapRefs(const engine::CloneMap& map) override;
+    // The handles a copy remaps into the copied hierarchy.
+    static constexpr auto CloneRefs() {
+        using T = UIChainObjectCell;
+        return std::tuple_cat(UIBaseObjectCellOnScreen::CloneRefs(), std::tuple{&T::_arrowToNextObjectGO});
+    }
     static UIChainObjectCell* Build(engine::GameObject* parent, engine::Vector2 cellSize = kCellSize);
 };
 

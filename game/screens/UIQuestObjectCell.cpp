@@ -15,12 +15,6 @@ void UIQuestObjectCell::Initialize(const ObjectItemModel& model, OnButtonClicked
     SetShown(_nonExistMark, !existInGame);
 }
 
-void UIQuestObjectCell::RemapRefs(const engine::CloneMap& map) {
-    UIBaseObjectCellOnScreen::RemapRefs(map);
-    engine::RemapRef(_existMark, map);
-    engine::RemapRef(_nonExistMark, map);
-}
-
 UIQuestObjectCell* UIQuestObjectCell::Build(engine::GameObject* parent, engine::Vector2 cellSize) {
     engine::GameObject* root = MakeRoot("QuestObjectCell", parent, cellSize);
     auto* cell = root->AddComponent<UIQuestObjectCell>();

@@ -14,11 +14,6 @@ constexpr float AfterPressPause = 0.2f;
 constexpr float EndPause = 0.5f;
 }  // namespace
 
-void UITutorFinger::RemapRefs(const engine::CloneMap& map) {
-    engine::RemapRef(_fingerTransform, map);
-    engine::RemapRef(_fingerSprite, map);
-}
-
 engine::RectTransform* UITutorFinger::FingerTransform() const {
     return engine::RectTransform::Of(_fingerTransform.get());
 }

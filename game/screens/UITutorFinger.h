@@ -1,6 +1,8 @@
 #pragma once
 // A tutorial finger that fades in over a control, optionally presses, and fades out, once or for
 // ever. Hidden with a short fade or at once; disabling it hides it at once.
+#include <tuple>
+
 #include "engine/anim/Sequence.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -27,7 +29,11 @@ public:
     float _swipeLength = 1.f;
     float _swipeDuration = 0.5f;
 
-    void RemapRefs(const engine::CloneMap& map) override;
+    // The handles a copy remaps into the copied hierarchy.
+    static constexpr auto CloneRefs() {
+        using T = UITutorFinger;
+        return std::tuple{&T::_fingerTransform, &T::_fingerSprite};
+    }
 
     engine::RectTransform* FingerTransform() const;
     engine::RectTransform* ScreenRect() const;

@@ -8,12 +8,12 @@
 #include "engine/core/EnumNames.h"
 
 namespace enumtest {
-enum class Color { Red = 0, Green = 1, blue_sky = 5, NEG = -3 };
+enum class Color { NEG = -3, Red = 0, Green = 1, blue_sky = 5 };
 enum class Small : uint8_t { None = 0, One = 1, Max = 255 };
 enum class Word { default_ = 0, case_ = 1, Plain = 2 };
 }  // namespace enumtest
 
-ENGINE_ENUM(enumtest::Color, Red, Green, blue_sky, NEG)
+ENGINE_ENUM(enumtest::Color, NEG, Red, Green, blue_sky)
 ENGINE_ENUM(enumtest::Small, None, One, Max)
 // Names that are keywords in C++ carry a trailing underscore; the table keeps the exact text.
 ENGINE_ENUM_NAMES(enumtest::Word, ::engine::EnumEntry<enumtest::Word>{enumtest::Word::default_, "default"},

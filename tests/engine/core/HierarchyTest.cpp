@@ -1,6 +1,7 @@
 // Lookups, copies, parenting and sibling order of game objects.
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -12,7 +13,6 @@
 #include "support/TestRuntime.h"
 
 using engine::ClonableComponent;
-using engine::CloneMap;
 using engine::Component;
 using engine::GameObject;
 using engine::Ref;
@@ -33,12 +33,11 @@ public:
     Ref<GameObject> child;
     Ref<Marker> marker;
     Ref<GameObject> outside;
+    std::vector<Ref<Marker>> markers;
     bool awakeSawOwnChild = false;
     void Awake() override { awakeSawOwnChild = child && child->parent() == gameObject(); }
-    void RemapRefs(const CloneMap& map) override {
-        engine::RemapRef(child, map);
-        engine::RemapRef(marker, map);
-        engine::RemapRef(outside, map);
+    static constexpr auto CloneRefs() {
+        return std::tuple{&Linker::child, &Linker::marker, &Linker::outside, &Linker::markers};
     }
 };
 
@@ -125,6 +124,7 @@ TEST_F(HierarchyTest, InstantiateCopiesClonableComponentsAndRemapsHandles) {
     linker->child = child;
     linker->marker = marker;
     linker->outside = outside;
+    linker->markers = {Ref<Marker>(marker), Ref<Marker>(original->AddComponent<Marker>())};
     original->transform()->set_localPosition({3, 4, 0});
     child->SetActive(false);
 
@@ -147,6 +147,8 @@ TEST_F(HierarchyTest, InstantiateCopiesClonableComponentsAndRemapsHandles) {
     EXPECT_EQ(copyLinker->marker.get(), copyChild->GetComponent<Marker>());
     EXPECT_EQ(copyLinker->marker->value, 7);
     EXPECT_EQ(copyLinker->outside.get(), outside);
+    EXPECT_EQ(copyLinker->markers, (std::vector<Ref<Marker>>{Ref<Marker>(copyChild->GetComponent<Marker>()),
+                                                              Ref<Marker>(copy->GetComponent<Marker>())}));
     EXPECT_TRUE(copyLinker->IsAwake());
     EXPECT_TRUE(copyLinker->awakeSawOwnChild);
     EXPECT_FALSE(copyChild->GetComponent<Marker>()->IsAwake());  // its object is inactive

@@ -17,6 +17,7 @@
 #include "game/field/FieldObjectCell.h"
 #include "game/field/UIObjectCell.h"
 #include "game/screens/ScreenBuild.h"
+#include "support/CloneRefsCheck.h"
 #include "support/UiDriver.h"
 #include "tests/game/field/FieldFixture.h"
 
@@ -138,6 +139,15 @@ TEST_F(UIObjectCellTest, CopiesOfTheTemplateOwnEveryPart) {
     testing_support::UiDriver ui(*rt);
     EXPECT_TRUE(ui.Tap("FieldCanvas/View1"));
     ASSERT_EQ(clicked, (std::vector<game::UIBaseObjectCell*>{lockedView}));
+}
+
+TEST_F(UIObjectCellTest, ACopyOfABoundViewRemapsEveryHandleItsClassesDeclare) {
+    // Awake and bound, so the handles set at wake-up and by Initialize are there too; the canvas
+    // lies outside the view and stays shared.
+    auto* view = View(Obj("toolbox01"));
+    auto* copy = engine::GameObject::Instantiate(*view->gameObject(), canvas)->GetComponent<UIObjectCell>();
+    ASSERT_NE(copy, nullptr);
+    testing_support::ExpectRemapsEveryCloneRef(*view, *copy);
 }
 
 TEST_F(UIObjectCellTest, EveryStateHasItsLook) {
