@@ -12,6 +12,8 @@
 #include "game/screens/GameScriptCommands.h"
 #include "game/screens/PopupStateDump.h"
 #include "game/screens/SettingsStateDump.h"
+#include "game/shop/ShopStateDump.h"
+#include "game/screens/ViewStateDump.h"
 #include "platform/device/LinkOpener.h"
 #if BRINDLEMOOR_DEV_TOOLS
 #include "game/dev/DevDemo.h"
@@ -29,9 +31,11 @@ int main(int argc, char** argv) {
         game::RegisterGameScenes(runtime.Scenes());
         game::GameConfig::RegisterStateDump(runtime);
         game::FieldStateDump::Register(runtime);
+        game::ViewStateDump::Register(runtime);
         game::PopupStateDump::Register(runtime);
         game::SettingsStateDump::Register(runtime);
         game::EventStateDump::Register(runtime);
+        game::ShopStateDump::Register(runtime);
         game::OnlineStateDump::Register(runtime);
         game::GoalsStateDump::Register(runtime);
 #if BRINDLEMOOR_DEV_TOOLS

@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -40,6 +42,23 @@ void KeepGraphicsDriversLoaded() {
 #endif
 }
 
+// The name the current OpenGL context gives its renderer ("" when there is none).
+std::string GlRendererName() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// An OpenGL renderer whose pixels a software rasteriser makes.
+bool DrawnBySoftwareGl(const SDL_RendererInfo& info) {
+    if (!info.name || std::string_view(info.name).substr(0, 6) != "opengl") return false;
+    const std::string name = GlRendererName();
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (name.find(software) != std::string::npos) return true;
+    return false;
+}
 }  // namespace
 
 std::unique_ptr<IFrameHost> CreateWindowHost(const HostOptions& options) { return WindowHost::Create(options); }
@@ -67,13 +86,24 @@ std::unique_ptr<WindowHost> WindowHost::Create(const HostOptions& options) {
     }
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     host->_renderer = SDL_CreateRenderer(host->_window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    KeepGraphicsDriversLoaded();
+    SDL_RendererInfo info{};
+    if (host->_renderer) SDL_GetRendererInfo(host->_renderer, &info);
+    if (host->_renderer && !std::getenv("SDL_RENDER_DRIVER") && DrawnBySoftwareGl(info)) {
+        // OpenGL without a graphics card (a virtual display, a machine without drivers) is a software
+        // rasteriser: for the same pixels it takes about ten times the CPU of SDL's own software
+        // renderer and some 35 MB more at its peak, so that one draws. SDL_RENDER_DRIVER still picks
+        // by hand.
+        Log::Info("WindowHost -> Create -> OpenGL is drawn in software here ('{0}'), using the software renderer",
+                  GlRendererName());
+        SDL_DestroyRenderer(host->_renderer);
+        host->_renderer = nullptr;
+    }
     if (!host->_renderer) host->_renderer = SDL_CreateRenderer(host->_window, -1, SDL_RENDERER_SOFTWARE);
     if (!host->_renderer) {
         Log::Error("WindowHost -> Create -> no renderer: {0}", SDL_GetError());
         return nullptr;
     }
-    KeepGraphicsDriversLoaded();
-    SDL_RendererInfo info{};
     SDL_GetRendererInfo(host->_renderer, &info);
     host->_device = std::make_unique<SdlDevice>(host->_renderer);
     SDL_GetRendererOutputSize(host->_renderer, &host->_pixelsW, &host->_pixelsH);

@@ -122,6 +122,19 @@ Button* TapScriptCommand::FindButton(Runtime& runtime, const std::string& name, 
     return usable.front();
 }
 
+std::string TapScriptCommand::Tap(ScriptContext& context, GameObject* go, bool& stopped) {
+    stopped = false;
+    if (!go || go->IsDestroyed()) return "no object";
+    if (!go->activeInHierarchy()) return "the object is inactive";
+    std::string why = WhyCovered(go);
+    if (!why.empty()) return why;
+    Vector2 center;
+    CenterOf(go, center);
+    const ScriptResult done = PressAndRelease(context, center);
+    stopped = done.kind == ScriptResult::Kind::Quit;
+    return {};
+}
+
 void TapScriptCommand::Register(ScriptCommands& commands) {
     commands.Register<std::string>(
         "tap", "tap PATH",

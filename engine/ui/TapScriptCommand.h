@@ -13,6 +13,7 @@ class Button;
 class GameObject;
 class Runtime;
 class ScriptCommands;
+class ScriptContext;
 
 class TapScriptCommand {
 public:
@@ -25,6 +26,9 @@ public:
     // The one visible, interactable button on an object named `name` in the loaded scenes; null
     // with `why` set when there is none, several, or the only one is inactive.
     static Button* FindButton(Runtime& runtime, const std::string& name, std::string& why);
+    // A press and a release at the object's centre, a frame each; empty when the tap landed,
+    // otherwise why not (inactive, covered). `stopped`: the run ended during the tap.
+    static std::string Tap(ScriptContext& context, GameObject* go, bool& stopped);
 };
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 #include "engine/json/JsonReader.h"
 #include "engine/render/SpriteCatalog.h"
 #include "game/config/BackpackConfig.h"
+#include "game/config/ShopOffersConfig.h"
+#include "game/shop/EInAppPurchaseItem.h"
 #include "game/config/GameConfig.h"
 #include "game/config/GameConfigRawModel.h"
 #include "game/config/GameConfigRawModelExtensions.h"
@@ -104,10 +106,17 @@ std::string ConfigAssetsValidator::ValidateFolder(const std::string& assetsDir) 
             if (o.Type == type) return true;
         return false;
     };
-    for (auto& offer : raw.ShopSpecialOfferItemList)
+    for (auto& offer : raw.ShopSpecialOfferItemList) {
+        const std::string where = "'Configs/GameConfig' ShopOffers id '" + std::to_string(offer.Id) + "' -> ";
         for (auto& id : offer.Items)
-            if (!hasDefault(id))
-                problems.push_back("'Configs/GameConfig' ShopOffers id '" + std::to_string(offer.Id) + "' -> unknown object '" + id + "'");
+            if (!hasDefault(id)) problems.push_back(where + "unknown object '" + id + "'");
+        // An offer is sold as a catalogue product and shown in one pack of the carousel.
+        if (!engine::ParseEnumName<EInAppPurchaseItem>(offer.IAPType))
+            problems.push_back(where + "unknown product '" + offer.IAPType + "'");
+        if (offer.Items.size() > ShopSpecialOfferConfig::MaxPackItems)
+            problems.push_back(where + std::to_string(offer.Items.size()) + " items, a pack has " +
+                               std::to_string(ShopSpecialOfferConfig::MaxPackItems) + " cells");
+    }
     for (auto& theme : raw.ChainCollectionList) {
         for (auto& type : theme.ChainsArray)
             if (!hasType(type))

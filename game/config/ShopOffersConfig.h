@@ -1,5 +1,6 @@
 #pragma once
 // The special offers, the same for every balance (class ShopSpecialOfferConfig).
+#include <cstddef>
 #include <vector>
 
 #include "game/config/ShopOfferItemModel.h"
@@ -10,6 +11,8 @@ class ObjectsConfig;
 
 class ShopSpecialOfferConfig {
 public:
+    // The cells of one pack of the special-offer carousel: an offer holds no more items.
+    static constexpr size_t MaxPackItems = 4;
     ShopSpecialOfferConfig() = default;
     // Fills every offer's ItemTypes from the objects table (empty text for an unknown id).
     ShopSpecialOfferConfig(std::vector<ShopSpecialOfferItemModel> models, const ObjectsConfig* objectsConfig);

@@ -208,11 +208,22 @@ void ApplicationController::InitializeStoreController() {
 }
 
 void ApplicationController::OnPurchaseSucceed(const InAppResponse& inAppResponse) {
-    if (!inAppResponse.ShopItem) return;
+    const BaseShopItem* item = inAppResponse.ShopItem.get();
+    if (!item) return;
     AnalyticsController::AdditionalData().SetPayer(true);
-    AppEventsController::LogAction(EAppEvent::inapp_purchase, inAppResponse.ShopItem->ProductId);
-    AnalyticsController::TrackPayment(true, std::string(), inAppResponse.ShopItem->ProductId, std::nullopt,
-                                      inAppResponse.OfferID, std::string(), EAnalyticsFlags::AppMetrica);
+    AppEventsController::LogAction(EAppEvent::inapp_purchase, engine::EnumToString(item->ItemId()));
+    auto* store = InAppPurchasesManager::HasInstance() ? InAppPurchasesManager::Instance() : nullptr;
+    // A purchase left over from an earlier run was reported then.
+    if (store && store->IsUnrequested()) return;
+    std::optional<AnalyticsPaymentProduct> product;
+    if (item->StoreProductData()) {
+        const auto& data = *item->StoreProductData();
+        product = AnalyticsPaymentProduct{data.TransactionId(), data.StoreProductId(), data.StoreCurrencyCode(),
+                                          data.StorePrice()};
+    }
+    AnalyticsController::TrackPayment(true, engine::EnumToString(item->Category()), item->ProductId(), product,
+                                      inAppResponse.OfferID,
+                                      InAppPurchasesManager::InAppReason(), EAnalyticsFlags::AppMetrica);
 }
 
 void ApplicationController::InitAfterFRC() { InitializeStates(); }

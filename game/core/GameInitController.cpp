@@ -99,7 +99,7 @@ void GameInitController::LoadLocation(const std::shared_ptr<LocationItem>& locat
     LoadScene(GameConstants::LocationScene, [self, locationItem, callback] {
         if (!self.get()) return;
         auto* manager = LocationScreenManager::Instance();
-        if (manager && manager->LoadLocation(locationItem.get(), true, callback)) return;
+        if (manager && manager->LoadLocation(locationItem, false, callback)) return;
         // Without the location the field must still come up.
         engine::Log::Warning("GameInitController -> LoadLocation -> the location was not placed, the game goes on");
         if (callback) callback();

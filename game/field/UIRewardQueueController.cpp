@@ -20,6 +20,7 @@
 #include "game/rewards/TutorialController.h"
 #include "game/rewards/TutorialData.h"
 #include "game/screens/SpriteDataConfigs.h"
+#include "game/screens/UILocationManager.h"
 #include "game/screens/UILocationTopBar.h"
 #include "game/screens/UITopBarManager.h"
 #include "game/screens/UITutorFinger.h"
@@ -213,7 +214,7 @@ void UIRewardQueueController::SentRewardToQueue(const std::string& reward, engin
 void UIRewardQueueController::FlyCurrencyToTopBar(const ObjectItemModel& row, engine::Vector3 position) {
     if (GameStateController::IsGame()) {
         if (auto* bar = UITopBarManager::Instance()) bar->FlyInventoryItem(row.InventoryItem, row.ChainLevel, position, true);
-    } else if (auto* bar = UILocationTopBar::Instance()) {
+    } else if (auto* bar = UILocationManager::CurrentTopBar()) {
         bar->FlyInventoryItem(row.InventoryItem, row.ChainLevel, position, true);
     }
 }

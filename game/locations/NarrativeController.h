@@ -18,6 +18,10 @@ public:
 
     // The line about feeding a generator, the first time the player selects one.
     static void ShowNarrativeTutorialFeededGen(Action callback = {});
+    // The first tutorial quest's follow-up line on the location.
+    static void ShowNarrativeTutorial_Step3_01(Action callback = {});
+    // A dialogue by the name of its member (the location triggers' table names them).
+    static void Show(const std::string& member, Action callback = {});
 
 private:
     static void Request(const std::string& name, const Action& callback);

@@ -124,7 +124,7 @@ void RewardsController::OnPurchaseSucceed(const InAppResponse& response) {
     for (const auto& item : rewards) {
         if (!item) continue;
         int count = item->EntityCount();
-        const bool granted = AddReward(item->EntityType(), count, true, ERewardsReason::APP_SHOP_ITEM, pack->ProductId);
+        const bool granted = AddReward(item->EntityType(), count, true, ERewardsReason::APP_SHOP_ITEM, pack->ProductId());
         if (granted && item->EntityType() == EInventoryItem::COINS && count > 0)
             AppEventsController::LogAction(EAppEvent::BuyCoins, count);
     }

@@ -64,12 +64,9 @@ constexpr float kTabX = 230;
 constexpr int kTabTextSize = 40;
 constexpr float kBadgeSize = 64;
 constexpr float kRowsTop = -290;
-constexpr engine::Vector2 kRowSize{920, 250};
+constexpr engine::Vector2 kRowSize = LocationUpgradeCell::RowSize;
 constexpr float kRowStep = 246;
-constexpr engine::Vector2 kRowIconSize{170, 170};
-constexpr engine::Vector2 kRowButtonSize{230, 100};
-constexpr int kRowTitleTextSize = 36;
-constexpr int kRowButtonTextSize = 36;
+constexpr engine::Vector2 kRowButtonSize = LocationUpgradeCell::RowButtonSize;
 constexpr float kSideListHeight = 1250;
 constexpr int kInfoTextSize = 42;
 constexpr engine::Color kTitleColor{1, 1, 1, 1};
@@ -416,54 +413,6 @@ void UIAllQuestsScreen::ReturnSideRows() {
 
 namespace {
 
-// One row: background, slot icon, title, the objects panel, the done panel and the button with its
-// two looks, glow and the greyed stand-in.
-LocationUpgradeCell* BuildRow(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor,
-                              engine::Vector2 pos) {
-    auto* rect = ScreenBuild::Box(name, parent, anchor, pos, kRowSize);
-    engine::GameObject* root = rect->gameObject();
-    auto* back = ScreenBuild::Picture("Back", root, {0.5f, 0.5f}, {0, 0}, kRowSize, "quest_row_back");
-    auto* icon = ScreenBuild::Picture("Icon", root, {0, 0.5f}, {kRowIconSize.x * 0.5f + 24, 0}, kRowIconSize, "");
-    auto* titleBox = ScreenBuild::Box("Title", root, {0.5f, 1}, {-10, -50}, {440, 60});
-    auto* title = ScreenBuild::Label(titleBox->gameObject(), "", kRowTitleTextSize, kRowTextColor);
-    auto* objects = ScreenBuild::Box("Objects", root, {0.5f, 0.5f}, {-10, -30}, {440, 130});
-    auto* done = ScreenBuild::Box("Done", root, {1, 0.5f}, {-kRowButtonSize.x * 0.5f - 30, 0}, kRowButtonSize);
-    ScreenBuild::Picture("Check", done->gameObject(), {0.5f, 0.5f}, {0, 0}, {90, 90}, "check");
-    done->gameObject()->SetActive(false);
-
-    const engine::Vector2 buttonPos{-kRowButtonSize.x * 0.5f - 30, 0};
-    auto* glow = ScreenBuild::Picture("Glow", root, {1, 0.5f}, buttonPos, {kRowButtonSize.x + 30, kRowButtonSize.y + 30},
-                                      "quest_button_glow");
-    glow->gameObject()->SetActive(false);
-    auto* buttonRect = ScreenBuild::Box("BuyButton", root, {1, 0.5f}, buttonPos, kRowButtonSize);
-    auto* hit = buttonRect->gameObject()->AddComponent<engine::Image>();
-    hit->color = {1, 1, 1, 0};
-    auto* button = buttonRect->gameObject()->AddComponent<engine::Button>();
-    auto* inactive = ScreenBuild::Picture("Inactive", buttonRect->gameObject(), {0.5f, 0.5f}, {0, 0}, kRowButtonSize,
-                                          "button_blue");
-    auto* active = ScreenBuild::Picture("Active", buttonRect->gameObject(), {0.5f, 0.5f}, {0, 0}, kRowButtonSize,
-                                        "button_green");
-    active->gameObject()->SetActive(false);
-    auto* label = ScreenBuild::Label(buttonRect->gameObject(), "", kRowButtonTextSize, engine::Color::white());
-    auto* unavailable = ScreenBuild::Picture("Unavailable", root, {1, 0.5f}, buttonPos, kRowButtonSize, "button_disabled");
-    ScreenBuild::Picture("Lock", unavailable->gameObject(), {0.5f, 0.5f}, {0, 0}, {64, 64}, "lock");
-    unavailable->gameObject()->SetActive(false);
-
-    auto* row = root->AddComponent<LocationUpgradeCell>();
-    row->_backRectTransform = back->rectTransform();
-    row->_upgradeIcon = icon;
-    row->_titleText = title;
-    row->_objectsPanel = objects->gameObject();
-    row->_doneTextPanel = done->gameObject();
-    row->_buyButton = button;
-    row->_activeButtonImage = active->gameObject();
-    row->_inActiveButtonImage = inactive->gameObject();
-    row->_locButton = label;
-    row->_glowObject = glow->gameObject();
-    row->_unavailableButton = unavailable->gameObject();
-    return row;
-}
-
 UIBouncedRedPimp* BuildBadge(engine::GameObject* parent) {
     return UIBouncedRedPimp::Build(parent, {1, 1}, {-12, -12}, kBadgeSize, true);
 }
@@ -518,7 +467,7 @@ engine::GameObject* UIAllQuestsScreen::BuildTemplate(engine::GameObject* parent)
     for (EUpgradeItem slot : LocationUpgradesItems::GetItemKeys()) {
         const float y = kRowsTop - kRowSize.y * 0.5f - kRowStep * static_cast<float>(index++);
         screen->_upgradeCells[slot] =
-            BuildRow("Row_" + engine::EnumToString(slot), locationPanel->gameObject(), {0.5f, 1}, {0, y});
+            LocationUpgradeCell::BuildRow("Row_" + engine::EnumToString(slot), locationPanel->gameObject(), {0.5f, 1}, {0, y});
     }
 
     auto* sidePanel = ScreenBuild::Stretch("SidePanel", p);
@@ -541,7 +490,7 @@ engine::GameObject* UIAllQuestsScreen::BuildTemplate(engine::GameObject* parent)
     scroll->viewport = viewport;
     scroll->horizontal = false;
     scroll->vertical = true;
-    auto* sideTemplate = BuildRow("SideQuestRow", content->gameObject(), {0.5f, 1}, {0, 0});
+    auto* sideTemplate = LocationUpgradeCell::BuildRow("SideQuestRow", content->gameObject(), {0.5f, 1}, {0, 0});
     sideTemplate->gameObject()->SetActive(false);
     auto* closedInfo = BuildInfo("ClosedSidequestsInfo", sidePanel->gameObject(), "QUEST_SCREEN_SIDEQUESTS_CLOSED");
     auto* noActiveInfo = BuildInfo("NoActiveSidequestsInfo", sidePanel->gameObject(), "QUEST_SCREEN_SIDEQUESTS_NONE");

@@ -1,7 +1,9 @@
 #include "game/screens/BetweenScreenControllerUI.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/RuntimeImages.h"
+#include "engine/ui/Camera.h"
 
 namespace game {
 
@@ -61,6 +63,66 @@ void BetweenScreenControllerUI::ReleaseScreenshot() {
     if (_screenshotSprite.empty()) return;
     if (auto* images = engine::RuntimeImages::Current()) images->Release(_screenshotSprite);
     _screenshotSprite.clear();
+}
+
+namespace {
+// The move's picture, in pixels of the field's picture: a shadow band under the field, a sky
+// between, clouds over the location.
+constexpr float kTopBand = 100;
+constexpr float kBottomBand = 140;
+}  // namespace
+
+BetweenScreenControllerUI* BetweenScreenControllerUI::Build(engine::GameObject* parent, engine::Camera* camera) {
+    auto* rect = engine::RectTransform::Create("BetweenScreen", parent);
+    engine::GameObject* root = rect->gameObject();
+    root->SetActive(false);
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::RenderMode::WorldSpace;
+    canvas->worldCamera = engine::Ref<engine::Camera>(camera);
+    rect->set_pivot({0.5f, 0.5f});
+    rect->set_sizeDelta({1080, 1920});
+    rect->set_localPosition({0, 0, 0});
+
+    auto* panel = engine::RectTransform::Create("Panel", root);
+    panel->SetLayout({0, -2}, {1, 1}, {0, 0}, {0, 0});
+    auto* mid = engine::RectTransform::Create("Mid", panel->gameObject());
+    mid->SetLayout({0, 1}, {1, 1}, {0, 0}, {0, 0});
+    mid->set_pivot({0.5f, 1});
+    auto* midImage = mid->gameObject()->AddComponent<engine::Image>();
+    midImage->sprite = "between_mid";
+    midImage->raycastTarget = false;
+    auto* bottom = engine::RectTransform::Create("Bottom", panel->gameObject());
+    bottom->SetLayout({0, 0}, {1, 0}, {0, 0}, {0, kBottomBand});
+    bottom->set_pivot({0.5f, 0});
+    auto* bottomImage = bottom->gameObject()->AddComponent<engine::Image>();
+    bottomImage->sprite = "between_bottom";
+    bottomImage->type = engine::ImageFill::Tiled;
+    bottomImage->raycastTarget = false;
+
+    auto* picture = engine::RectTransform::Create("GameScreen", root);
+    picture->SetLayout({0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto* pictureImage = picture->gameObject()->AddComponent<engine::Image>();
+    pictureImage->raycastTarget = false;
+    auto* top = engine::RectTransform::Create("Top", root);
+    top->SetLayout({0, 0}, {1, 0}, {0, 0}, {0, kTopBand});
+    top->set_pivot({0.5f, 1});
+    auto* topImage = top->gameObject()->AddComponent<engine::Image>();
+    topImage->sprite = "between_top";
+    topImage->raycastTarget = false;
+
+    auto* between = root->AddComponent<BetweenScreenControllerUI>();
+    between->_betweenPanel = engine::Ref<engine::RectTransform>(panel);
+    between->_mainCanvas = engine::Ref<engine::Canvas>(canvas);
+    between->_canvases = {engine::Ref<engine::Canvas>(canvas)};
+    between->_gameScreenRawImage = engine::Ref<engine::Image>(pictureImage);
+    between->_topImageRectTransform = engine::Ref<engine::RectTransform>(top);
+    between->_topImage = engine::Ref<engine::Image>(topImage);
+    between->_bottomImageRectTransform = engine::Ref<engine::RectTransform>(bottom);
+    between->_bottomImage = engine::Ref<engine::Image>(bottomImage);
+    between->_midImageRectTransform = engine::Ref<engine::RectTransform>(mid);
+    root->SetActive(true);
+    between->SetStatus(false);
+    return between;
 }
 
 }  // namespace game

@@ -11,6 +11,11 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/SceneComponentSingleton.h"
 
+namespace engine {
+class Camera;
+class GameObject;
+}  // namespace engine
+
 namespace game {
 
 class BetweenScreenControllerUI : public SceneComponentSingleton<BetweenScreenControllerUI> {
@@ -22,6 +27,9 @@ public:
     void SetStatus(bool status);
 
     void OnDestroyed() override;
+
+    // The overlay as a world canvas under `parent` (at the field's place), drawn by `camera`; off.
+    static BetweenScreenControllerUI* Build(engine::GameObject* parent, engine::Camera* camera);
 
     // Set by the builder.
     engine::Ref<engine::RectTransform> _betweenPanel;

@@ -188,6 +188,8 @@ void FieldScreen::BuildLayout() {
     auto* cameraGo = engine::GameObject::Create("UICamera", host);
     cameraGo->transform()->set_localPosition({0, 0, kCameraZ});
     auto* camera = cameraGo->AddComponent<engine::Camera>();
+    // The field's interface is all canvases: this camera draws nothing of the world.
+    camera->cullingMask = 0;
     camera->orthographic = true;
     camera->orthographicSize = kCameraSize;
     cameraGo->AddComponent<CameraItem>()->Setup(camera, CamerasController::ECameraType::UI);

@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "game/core/GameConstants.h"
 #include "game/core/GameScenes.h"
+#include "game/locations/LocationUpgradesUI.h"
 #include "game/rewards/AchievementsScreenUI.h"
 #include "game/rewards/UIAllQuestsScreen.h"
 #include "game/rewards/UIGameEventRewardsScreen.h"
@@ -15,7 +16,9 @@
 #include "game/screens/UILevelScreen.h"
 #include "game/screens/UIObjectsChainScreen.h"
 #include "game/screens/UISettingsScreen.h"
+#include "game/screens/UILocationEndScreen.h"
 #include "game/screens/UITopBarManager.h"
+#include "game/shop/UIShopScreen.h"
 
 namespace game {
 
@@ -43,6 +46,9 @@ void GameScreens::PlaceInScene(engine::Scene& scene) {
     UIBackpackScreen::PlaceInScene(scene);
     UIObjectsChainScreen::PlaceInScene(scene);
     UIGameEventRewardsScreen::PlaceInScene(scene);
+    UIShopScreen::PlaceInScene(scene);
+    UILocationEndScreen::PlaceInScene(scene);
+    LocationUpgradesUI::PlaceInScene(scene);
     AchievementsScreenUI::PlaceInScene(scene);
     UIDaily7Screen::PlaceInScene(scene);
     UIChestOpenScreen::PlaceInScene(scene);

@@ -6,6 +6,8 @@
 #include "game/online/OnlineScriptCommands.h"
 #include "game/screens/FieldScriptCommands.h"
 #include "game/screens/PopupScriptCommands.h"
+#include "game/shop/ShopScriptCommands.h"
+#include "game/screens/ViewScriptCommands.h"
 #if BRINDLEMOOR_DEV_TOOLS
 #include "game/dev/DevActionScriptCommand.h"
 #endif
@@ -17,6 +19,8 @@ void RegisterGameScriptCommands(engine::ScriptCommands& commands) {
     engine::TapScriptCommand::Register(commands);
     FieldScriptCommands::Register(commands);
     PopupScriptCommands::Register(commands);
+    ShopScriptCommands::Register(commands);
+    ViewScriptCommands::Register(commands);
     OnlineScriptCommands::Register(commands);
 #if BRINDLEMOOR_DEV_TOOLS
     DevActionScriptCommand::Register(commands);

@@ -36,6 +36,7 @@
 #include "game/screens/GameScreenManager.h"
 #include "game/screens/UIAllQuestButton.h"
 #include "game/screens/UILevelScreen.h"
+#include "game/screens/UILocationManager.h"
 #include "game/screens/UILocationTopBar.h"
 #include "game/screens/UITopBarManager.h"
 #include "game/screens/UITutorFinger.h"
@@ -154,7 +155,7 @@ void UIGameManager::SetFlyingRewards(EInventoryItem item, int count, engine::Vec
         if (auto* bar = UITopBarManager::Instance()) bar->FlyInventoryItem(item, count, position, true);
         return;
     }
-    if (auto* bar = UILocationTopBar::Instance()) bar->FlyInventoryItem(item, count, position, true);
+    if (auto* bar = UILocationManager::CurrentTopBar()) bar->FlyInventoryItem(item, count, position, true);
 }
 
 void UIGameManager::OnSwipeToGame() {

@@ -1,20 +1,19 @@
 #pragma once
-// A store pack: a catalogue item whose purchase grants a list of rewards, in catalogue order.
+// A store pack: a product whose purchase grants a list of rewards, in catalogue order.
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "game/rewards/RewardItem.h"
-#include "game/shop/BaseShopItem.h"
+#include "game/shop/BaseInappItem.h"
+#include "game/shop/InappItemModel.h"
 
 namespace game {
 
-class InappItem : public BaseShopItem {
+class InappItem : public BaseInappItem<InappItemModel> {
 public:
     InappItem() = default;
-    InappItem(std::string productId, std::vector<std::shared_ptr<RewardItem>> rewards)
-        : BaseShopItem(std::move(productId)), _rewards(std::move(rewards)) {}
 
+    void SetInappItemInfo(EInAppPurchaseItem itemId, const InappItemModel& model, bool withProductIds) override;
     virtual const std::vector<std::shared_ptr<RewardItem>>& GetRewards() const { return _rewards; }
 
 protected:

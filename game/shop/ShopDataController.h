@@ -1,9 +1,12 @@
 #pragma once
-// Stand-in: the shop offer state of one game mode, as far as the save document carries it, and its
-// Initialize; the regeneration rules build on these.
+// The shop offer state of one game mode: six sale slots drawn from the chains the player works on,
+// the box and promotion counters, the special offers shown and bought, and the starter pack. Each
+// part regenerates when its refresh time (today's midnight + k x its interval) has passed.
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -49,9 +52,34 @@ public:
     const ItemList& PromItemsStates() const { return _promItemsStates; }
 
     bool StarterPackActivated() const { return StarterPackActivationDate != engine::DateTime::MinValue(); }
+    bool StarterPackIsRunning() const;
+    engine::TimeSpan StarterPackLeftTime() const;
+    void ActivateStarterPack();
 
-    // The "ss" member as a loaded document had it; written back unchanged until the shop rules run.
-    const std::optional<nlohmann::ordered_json>& RawSaveJson() const { return _rawSaveJson; }
+    // The six sale slots, regenerated first when due.
+    const ItemList& GetSaleItems();
+    void GenerateSaleItems();
+    void GenerateSpecialOffers();
+    void CompleteSpecialOffer(int32_t id);
+    void UpdateBoxesStates();
+    void UpdatePromStates();
+
+    engine::DateTime GetNextSaleUpdate() const;
+    engine::DateTime GetPreviousSaleUpdate() const;
+    engine::DateTime GetNextBoxesUpdate() const;
+    engine::DateTime GetPreviousBoxesUpdate() const;
+    engine::DateTime GetNextPromUpdate() const;
+    engine::DateTime GetPreviousPromUpdate() const;
+    bool ShouldRegenerateSale() const;
+    bool ShouldRegenerateBoxes() const;
+    bool ShouldRegeneratePromDayItems() const;
+    static float GetTodayTime(const engine::DateTime& date);
+    // Developer step: moves the refresh clocks back.
+    void SkipShopTime(engine::TimeSpan span);
+
+    // The refresh steps of an interval of `hours` around `now` (exposed for tests).
+    static engine::DateTime NextStep(const engine::DateTime& now, float hours);
+    static engine::DateTime PreviousStep(const engine::DateTime& now, float hours);
 
     engine::DateTime LastShowStarterPack = engine::DateTime::MinValue();
     engine::DateTime StarterPackActivationDate = engine::DateTime::MinValue();
@@ -70,7 +98,13 @@ private:
     GameFieldDataController* _gameFieldDataController = nullptr;
     QuestDataController* _questDataController = nullptr;
     const GameConfigModel* _gameConfigModel = nullptr;
-    std::optional<nlohmann::ordered_json> _rawSaveJson;
+    std::vector<std::string> _chainsForSale;  // insertion order
+    std::set<std::string> _chainsForSaleSet;
+
+    // Unknown ids and dates past tomorrow in a loaded state are reset, each with a log line.
+    void Repair();
+    bool ShouldRegenerate(const char* name, bool debug, const engine::DateTime& last, float hours) const;
+    void AddChain(const std::string& type);
 
     static inline engine::StaticValue<bool> _debugSalesItems{false};
     static inline engine::StaticValue<bool> _debugBoxItems{false};

@@ -36,14 +36,10 @@ public:
     const engine::DateTime& LastShowStarterPack() const { return _lastShowStarterPack; }
     bool StarterPackBought() const { return _starterPackBought; }
 
-    // The member as it was read from a document; written back unchanged while present.
-    const std::optional<nlohmann::ordered_json>& RawJson() const { return _raw; }
-
     nlohmann::ordered_json ToJson() const;
-    // Reads what is sound and logs what it dropped; never throws. Keeps the text as read, but for
-    // the members it had to repair, which are written back as read now.
+    // Reads what is sound and logs what it dropped; never throws.
     static ShopItemsSaveModel FromJson(const nlohmann::json& j);
-    // The same, keeping the member order as read.
+    // The same from an ordered document.
     static ShopItemsSaveModel FromJson(const nlohmann::ordered_json& j);
 
     ItemList _shopSaleItems;
@@ -57,12 +53,6 @@ public:
     engine::DateTime _starterPackActivationDate = engine::DateTime::MinValue();
     engine::DateTime _lastShowStarterPack = engine::DateTime::MinValue();
     bool _starterPackBought = false;
-
-private:
-    // `j` read; `raw`, the same member in its order as read, becomes the text kept.
-    static ShopItemsSaveModel Read(const nlohmann::json& j, const nlohmann::ordered_json& raw);
-
-    std::optional<nlohmann::ordered_json> _raw;
 };
 
 }  // namespace game

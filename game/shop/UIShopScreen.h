@@ -1,26 +1,98 @@
 #pragma once
-// Stand-in: the shop popup on the page of one currency. It records the request; the shop builds the
-// popup itself.
+// The regular shop popup: real-money gem and coin packs, currency exchanges and the energy offers
+// in one scrolled list. Others open it with a reason when the player taps a currency counter or
+// lacks coins or gems; the reason goes to analytics and becomes the purchase reason.
+#include <string>
+#include <vector>
+
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "game/rewards/EInventoryItem.h"
+#include "game/screens/EMessageType.h"
+#include "game/screens/IResourcesPopupScreen.h"
+#include "game/shop/EInAppPurchaseItem.h"
 #include "game/shop/EShopReason.h"
+#include "game/shop/IShopPopup.h"
+#include "platform/store/PurchaseFailureReason.h"
+
+namespace engine {
+class GameObject;
+class ScrollRect;
+}  // namespace engine
 
 namespace game {
 
-class UIShopScreen {
+class BaseShopItem;
+struct InAppResponse;
+class ShopButtonUI;
+class UIEnergyOffers;
+class UIShopExchangeButton;
+
+class UIShopScreen : public IResourcesPopupScreen<UIShopScreen>, public IShopPopup {
 public:
-    // (item, shopReason, commonReason, animated, force)
+    static constexpr ResourceScreenInfo RESOURCE{"Screens/UIShopScreen", "ShopScreen", 140};
+    static constexpr const char* ShopType = "regular_shop";
+    static constexpr const char* CloseActionName = "close";
+    static constexpr const char* OpenActionName = "open";
+
+    // (item, shopReason, commonReason, animated, force): every request, also before the popup exists.
     static engine::Event<EInventoryItem, EShopReason, EShopReason, bool, bool>& OnShowRequested() {
         return Statics().OnShowRequested;
     }
+    // Opens the popup placed in the game scene; `item` COINS scrolls to the coin packs.
     static void Show(EInventoryItem item, EShopReason shopReason, EShopReason commonReason, bool animated, bool force);
+    static std::string OpenReason() { return Statics().openReason; }
+    using IResourcesPopupScreen::Show;
+
+    virtual void ShowShop(EInventoryItem item, EShopReason shopReason, EShopReason commonReason, bool animated,
+                          bool force);
+    virtual void UpdateShopItems(bool init);
+    virtual void SetShopItemsActive(bool /*active*/) {}
+    virtual void OnBuyClick(EInAppPurchaseItem item);
+    virtual void SubscribeStoreEvents();
+    virtual void UnsubscribeStoreEvents();
+    virtual void OnPurchaseSuccess(const InAppResponse& response);
+    virtual void OnPurchaseFailed(const BaseShopItem* item, platform::PurchaseFailureReason reason);
+    virtual void ActivateBlockImage();
+    virtual void DeactivateBlockImage();
+    virtual void SetShopInfo() { UpdateShopItems(false); }
+    virtual void ShowErrorMessage(EMessageType type);
+
+    void OnStarted() override;
+    void OnBeforeShow() override;
+    void OnBeforeHide() override;
+    void OnAfterHide() override;
+    void OnDestroyed() override;
+    void OnCloseClick() override;
+    void WriteDumpEntry(nlohmann::json& entry) override;
+
+    std::string ShopPopupName() const override { return "regular"; }
+    bool IsBlocked() const override;
+    engine::GameObject* FindShopButton(const std::string& what) override;
+
+    bool PurchaseDone() const { return _purchaseDone; }
+
+    static engine::GameObject* BuildTemplate(engine::GameObject* parent);
+
+    // Set by the builder.
+    engine::Ref<engine::GameObject> _blockImage;
+    std::vector<engine::Ref<ShopButtonUI>> _shopButtons;
+    std::vector<engine::Ref<UIShopExchangeButton>> _exchangeButtons;
+    engine::Ref<UIEnergyOffers> _uiEnergyOffers;
+    engine::Ref<engine::ScrollRect> _scrollbar;
 
 private:
     struct StaticState {
         engine::Event<EInventoryItem, EShopReason, EShopReason, bool, bool> OnShowRequested;
+        std::string openReason;
     };
     static StaticState& Statics() { return engine::Runtime::Current().Singletons().Get<StaticState>(); }
+    void OnExchangeSuccess() { _purchaseDone = true; }
+
+    bool _purchaseDone = false;
+    bool _adsWatched = false;
+    bool _started = false;
 };
 
 }  // namespace game

@@ -18,6 +18,9 @@
 namespace {
 
 using e2e::ExecutableTest;
+
+// From launch to the field: a first launch shows the location, later ones wait on the menu.
+constexpr const char* kToField = "menu-play\nview field\n";
 using e2e::ReadFile;
 
 class FieldSessionTest : public ExecutableTest {
@@ -122,7 +125,7 @@ nlohmann::json FindAt(const nlohmann::json& doc, int c, int r) {
 }
 
 TEST_F(FieldSessionTest, MergesATappedGeneratorAPauseAndARestartKeepEverything) {
-    auto fresh = RunAndDump("wait 3\n");
+    auto fresh = RunAndDump(kToField);
     ExpectConsistent(fresh, "fresh");
     EXPECT_EQ(fresh["mode"], "Default");
     ASSERT_EQ(FindAt(fresh, 2, 5)["id"], "wood01");
@@ -133,7 +136,7 @@ TEST_F(FieldSessionTest, MergesATappedGeneratorAPauseAndARestartKeepEverything) 
     size_t objects = fresh["field"].size();
 
     auto played = RunAndDump(
-        "wait 3\n"
+        "menu-play\nview field\n"
         "drag 2 5 4 5\n"      // wood01 + wood01
         "drag 0 4 0 5\n"      // glass01 + glass01
         "tap-cell 3 4\n"      // select the generator
@@ -152,7 +155,7 @@ TEST_F(FieldSessionTest, MergesATappedGeneratorAPauseAndARestartKeepEverything) 
     // Three hours away regenerate the energy spent on the generator.
     EXPECT_EQ(played["wallet"]["energy"], energy);
 
-    auto again = RunAndDump("wait 3\n");
+    auto again = RunAndDump(kToField);
     ExpectConsistent(again, "restart");
     EXPECT_EQ(Persistent(again), Persistent(played));
 }
@@ -164,7 +167,7 @@ TEST_F(FieldSessionTest, EnergyComesBackForTheTimeAwayAfterAKillAsAfterAQuit) {
     for (const bool killed : {true, false}) {
         SCOPED_TRACE(killed ? "killed" : "quit");
         testing_support::RemoveDir(Data());
-        const std::string play = std::string("wait 3\ntap-cell 3 4\ntap-cell 3 4\nframes 2\n") + (killed ? "wait 3600\n" : "");
+        const std::string play = std::string("menu-play\nview field\ntap-cell 3 4\ntap-cell 3 4\nframes 2\n") + (killed ? "wait 3600\n" : "");
         const std::string script = Script(play);
         if (killed) {
             pid_t pid = Start({"--headless", "--data-dir", Data(), "--seed", "11", "--script", script});
@@ -198,14 +201,14 @@ TEST_F(FieldSessionTest, EnergyComesBackForTheTimeAwayAfterAKillAsAfterAQuit) {
             minimized = Earlier(minimized, 90);
             Stored("_last_minimize_time", &minimized);
         }
-        auto after = RunAndDump("wait 3\n");
+        auto after = RunAndDump(kToField);
         EXPECT_EQ(after["wallet"]["energy"], 100);
     }
 }
 
 TEST_F(FieldSessionTest, KilledAtRandomMomentsComesBackConsistent) {
     // Merges, taps and saves, over and over, with pauses that save as the field screen does.
-    std::string play = "wait 3\n";
+    std::string play(kToField);
     const char* moves[] = {"drag 2 5 4 5", "drag 0 4 0 5", "drag 6 3 6 4", "drag 2 4 4 4", "tap-cell 3 4",
                            "tap-cell 3 4", "drag 4 4 5 6", "tap-cell 3 4", "drag 3 5 3 3", "tap-cell 6 5"};
     for (int round = 0; round < 30; ++round) {
@@ -235,7 +238,7 @@ TEST_F(FieldSessionTest, KilledAtRandomMomentsComesBackConsistent) {
         std::string saved = StoredText("game_save_dataDefault");
         auto before = nlohmann::json::parse(saved.empty() ? "null" : saved, nullptr, false);
 
-        auto after = RunAndDump("wait 3\n");
+        auto after = RunAndDump(kToField);
         ExpectConsistent(after, "after kill " + std::to_string(attempt));
         if (!before.is_object() || !before.contains("f")) continue;
         // Every saved plain object (not a bubble, not a generator that may run out) is where it was.

@@ -1,6 +1,6 @@
 // A new player on the real field screen, headless through the executable: how the screen looks at
 // the start, after a merge and with a quest's popup open; and the first location quest made ready
-// by merging and tapping the generator over several restarts, its card asking for the location.
+// by merging and tapping the generator over several restarts, then completed in the location view.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -55,7 +55,7 @@ std::pair<int, int> NewScrewdriver(const nlohmann::json& doc) {
 
 TEST_F(GameScreenTest, TheFieldScreenAtStartAfterAMergeAndWithAQuestPopup) {
     const std::string start = dir + "/start.png", merged = dir + "/merged.png", popup = dir + "/popup.png";
-    Play("wait 5\nscreenshot " + start + "\n" +
+    Play("menu-play\nview field\nscreenshot " + start + "\n" +
          "drag 2 4 4 4\nwait 1\nscreenshot " + merged + "\n" +
          "tap " + kQuestCard + "\nwait 1\nscreenshot " + popup + "\n");
     EXPECT_TRUE(Looks(start, "game_start"));
@@ -65,7 +65,7 @@ TEST_F(GameScreenTest, TheFieldScreenAtStartAfterAMergeAndWithAQuestPopup) {
 
 TEST_F(GameScreenTest, ButtonsTappedByNameOpenAndCloseTheQuestPopup) {
     const std::string open = dir + "/open.json", closed = dir + "/closed.json";
-    Play("wait 5\ntap-button QuestButton\nwait 1\ndump " + open + "\ntap-button Close\nwait 1\ndump " + closed + "\n");
+    Play("menu-play\nview field\ntap-button QuestButton\nwait 1\ndump " + open + "\ntap-button Close\nwait 1\ndump " + closed + "\n");
     const auto popups = nlohmann::json::parse(ReadFile(open), nullptr, false)["popups"];
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0]["name"], "UIQuestScreen");
@@ -74,8 +74,8 @@ TEST_F(GameScreenTest, ButtonsTappedByNameOpenAndCloseTheQuestPopup) {
     EXPECT_EQ(nlohmann::json::parse(ReadFile(closed), nullptr, false)["popups"], nlohmann::json::array());
 }
 
-TEST_F(GameScreenTest, ANewPlayerMakesTheFirstQuestReadyAndItsCardAsksForTheLocation) {
-    auto fresh = PlayAndDump("wait 5\n");
+TEST_F(GameScreenTest, ANewPlayerMakesTheFirstQuestReadyAndCompletesItInTheLocation) {
+    auto fresh = PlayAndDump("menu-play\nview field\n");
     ASSERT_TRUE(fresh.is_object());
     ASSERT_EQ(fresh["quests"].size(), 1u);
     EXPECT_EQ(fresh["quests"][0]["id"], "q1_0_0");
@@ -83,33 +83,43 @@ TEST_F(GameScreenTest, ANewPlayerMakesTheFirstQuestReadyAndItsCardAsksForTheLoca
     const int energy = fresh["wallet"]["energy"];
 
     // Two screwdrivers make a spatula; the toolbox gives more screwdrivers for energy.
-    auto played = PlayAndDump("wait 5\ndrag 2 4 4 4\ntap-cell 3 4\ntap-cell 3 4\nframes 5\n");
+    auto played = PlayAndDump("menu-play\nview field\ndrag 2 4 4 4\ntap-cell 3 4\ntap-cell 3 4\nframes 5\n");
     ASSERT_EQ(At(played, 4, 4)["id"], "wt02_spatula");
     EXPECT_LT(played["wallet"]["energy"].get<int>(), energy);
     std::pair<int, int> screwdriver = NewScrewdriver(played);
     for (int taps = 0; screwdriver.first < 0 && taps < 6; ++taps) {
-        played = PlayAndDump("wait 5\ntap-cell 3 4\ntap-cell 3 4\nframes 5\n");
+        played = PlayAndDump("menu-play\nview field\ntap-cell 3 4\ntap-cell 3 4\nframes 5\n");
         screwdriver = NewScrewdriver(played);
     }
     ASSERT_GE(screwdriver.first, 0) << "the generator never made a screwdriver";
 
     // A second spatula, then the trowel the first quest asks for.
     const std::string c = std::to_string(screwdriver.first), r = std::to_string(screwdriver.second);
-    auto ready = PlayAndDump("wait 5\ndrag 5 6 " + c + " " + r + "\ndrag 4 4 " + c + " " + r + "\nwait 2\n");
+    auto ready = PlayAndDump("menu-play\nview field\ndrag 5 6 " + c + " " + r + "\ndrag 4 4 " + c + " " + r + "\nwait 2\n");
     EXPECT_EQ(At(ready, screwdriver.first, screwdriver.second)["id"], "wt03_trowel");
     EXPECT_EQ(ready["quests"][0]["ready"], true);
 
-    // Its card asks for the location view; without one the player stays on the field.
-    auto asked = Play("wait 5\ntap " + std::string(kQuestCard) + "\nwait 1\nexpect-scene L4_Gameplay\n");
-    EXPECT_NE(asked.err.find("no location view yet, the field stays; questItemOpen"), std::string::npos)
-        << asked.err.substr(asked.err.size() > 3000 ? asked.err.size() - 3000 : 0);
+    // Its card moves the view down to the location with the slot's quest open; Complete renovates
+    // the slot, and its objects change on screen.
+    const std::string asked = dir + "/asked.json", done = dir + "/done.json";
+    Play("menu-play\nview field\ntap " + std::string(kQuestCard) + "\nwait 2\nexpect-view location\ndump " + asked +
+         "\ntap-button CompleteButton\nwait 3\ndump " + done + "\nscreenshot " + dir + "/first_quest.png\n");
+    auto open = nlohmann::json::parse(ReadFile(asked), nullptr, false);
+    EXPECT_EQ(open["popups"], nlohmann::json::parse(R"([{"name":"UIQuestScreen"}])"));
+    EXPECT_EQ(open["location"]["states"], nlohmann::json::parse("[0,0,0,0,0]"));
+    auto completed = nlohmann::json::parse(ReadFile(done), nullptr, false);
+    EXPECT_EQ(completed["view"], "location");
+    EXPECT_EQ(completed["location"]["slots"], nlohmann::json::parse("[1,0,0,0,0]"));
+    EXPECT_EQ(completed["location"]["states"], nlohmann::json::parse("[1,0,0,0,0]"));
+    EXPECT_EQ(At(completed, screwdriver.first, screwdriver.second), nullptr);
+    EXPECT_TRUE(Looks(dir + "/first_quest.png", "location1_first_quest"));
 
-    // Quit and start again: everything is where it was.
-    auto again = PlayAndDump("wait 5\n");
-    EXPECT_EQ(again["field"].size(), ready["field"].size());
-    EXPECT_EQ(again["quests"], ready["quests"]);
-    EXPECT_EQ(At(again, screwdriver.first, screwdriver.second)["id"], "wt03_trowel");
-    EXPECT_EQ(again["wallet"]["coins"], ready["wallet"]["coins"]);
+    // Quit and start again: the menu waits for Play, the field comes first, the slot stays done.
+    auto again = PlayAndDump("menu-play\nexpect-view field\nview location\n");
+    EXPECT_EQ(again["location"]["slots"], completed["location"]["slots"]);
+    EXPECT_EQ(again["location"]["states"], completed["location"]["states"]);
+    EXPECT_EQ(again["quests"], completed["quests"]);
+    EXPECT_EQ(again["wallet"]["coins"], completed["wallet"]["coins"]);
 }
 
 }  // namespace

@@ -566,15 +566,15 @@ def game_config():
         album.append({"id": tid, "chains": ",".join(chains), "loc_string": key, "icon_path": "album_%d" % tid,
                       "rewards": ",".join(rewards)})
     offers = [
-        (1, "offer_coins_gems", "currecy", "special_offer_1", "", "coins04,gem03", "3,2",
+        (1, "offer_coins_gems", "currecy", "iap3usd", "", "coins04,gem03", "3,2",
          ("Treasure pack", "Paquete del tesoro", "Набор сокровищ")),
-        (2, "offer_toolbox", "gen", "special_offer_2", "q1_3_0", "toolbox05,energy02", "1,2",
+        (2, "offer_toolbox", "gen", "iap5usd", "q1_3_0", "toolbox05,energy02", "1,2",
          ("Toolbox pack", "Paquete de herramientas", "Набор с инструментами")),
-        (3, "offer_builders", "objects", "special_offer_3", "", "wood04,stone04,brick03", "2,2,2",
+        (3, "offer_builders", "objects", "iap5usd", "", "wood04,stone04,brick03", "2,2,2",
          ("Builder's pack", "Paquete del constructor", "Набор строителя")),
-        (4, "offer_greenhouse", "gen", "special_offer_4", "q2_0_1", "greenhouse05,energy02", "1,2",
+        (4, "offer_greenhouse", "gen", "iap10usd", "q2_0_1", "greenhouse05,energy02", "1,2",
          ("Greenhouse pack", "Paquete del invernadero", "Набор с теплицей")),
-        (5, "offer_kitchen", "objects", "special_offer_5", "", "food04,furniture03,light03", "2,1,1",
+        (5, "offer_kitchen", "objects", "iap10usd", "", "food04,furniture03,light03", "2,1,1",
          ("Kitchen pack", "Paquete de cocina", "Кухонный набор")),
     ]
     shop = []

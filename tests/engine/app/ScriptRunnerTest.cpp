@@ -75,7 +75,9 @@ TEST_F(ScriptRunnerTest, AdvanceClockPutsAnOffsetOverARealClock) {
     EXPECT_FALSE(Play("advance-clock 120\nadvance-clock 60\n").failed);
     auto* offset = dynamic_cast<OffsetClock*>(&rt->runtime().Clock());
     ASSERT_NE(offset, nullptr);
-    EXPECT_EQ(offset->Offset().ms, TimeSpan::FromMinutes(180).ms) << "the second advance adds to the first";
+    // The offset is taken against a running real clock: a millisecond may pass between readings.
+    EXPECT_NEAR(static_cast<double>(offset->Offset().ms), static_cast<double>(TimeSpan::FromMinutes(180).ms), 5.0)
+        << "the second advance adds to the first";
     double ahead = (rt->runtime().Clock().NowUtc() - RealClock().NowUtc()).TotalMinutes();
     EXPECT_NEAR(ahead, 180, 0.5);
     EXPECT_GE(rt->runtime().Clock().Monotonic() - monoBefore, 180 * 60.0) << "monotonic time never runs back";

@@ -154,7 +154,7 @@ TEST_F(ApplicationControllerTest, APurchaseWithoutAShopItemIsIgnored) {
     store->onPurchaseSucceed.Invoke(game::InAppResponse{});
     EXPECT_EQ(Count("inapp_purchase"), 0);
     EXPECT_FALSE(game::AnalyticsController::AdditionalData().Payer());
-    store->onPurchaseSucceed.Invoke(game::InAppResponse{std::make_shared<game::BaseShopItem>("gems_1"), "offer"});
+    store->onPurchaseSucceed.Invoke(game::InAppResponse{std::make_shared<game::BaseShopItem>(), game::EScreenId::Shop, "offer"});
     EXPECT_EQ(Count("inapp_purchase"), 1);  // subscribed once, though the store start ran remove-then-add
     EXPECT_TRUE(game::AnalyticsController::AdditionalData().Payer());
 }

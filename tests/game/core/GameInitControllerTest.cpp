@@ -66,8 +66,9 @@ TEST_F(GameInitControllerTest, WithALocationTheLocationLoadsFirstThenTheField) {
     auto* manager = LocationScreenManager::Instance();
     ASSERT_NE(manager, nullptr);
     ASSERT_NE(manager->LocationObject(), nullptr);
-    EXPECT_EQ(manager->LocationObject()->name(), "Location_3");
-    EXPECT_TRUE(manager->IsFieldViewCurrent());
+    EXPECT_EQ(manager->LocationObject()->name(), "LocationUpgrades3");
+    EXPECT_EQ(manager->TemplatePath(), "LocationUpgrades/LocationUpgrades3");
+    EXPECT_TRUE(manager->IsGameScreen());
     EXPECT_TRUE(game::GameScreenManager::Instance()->LevelStart());
     EXPECT_EQ(gameEnabled, 1);
     rt->Frames(10);

@@ -278,12 +278,14 @@ TEST_F(GameDataTest, ClearProgressForgetsEveryModeAndCustomSaveImportsTheDefault
     EXPECT_EQ(CountOnField("wood02"), 2);
 }
 
-TEST_F(GameDataTest, ALoadedShopMemberIsWrittenBackExactlyAsRead) {
+TEST_F(GameDataTest, ALoadedShopMemberIsWrittenBackFromTheOfferState) {
     const std::string ss = "{\"spb\":true,\"si\":null,\"extra\":[1,2],\"bs\":[{\"mc\":0,\"obj\":\"wood_box2\",\"c\":3}]}";
     Store("Default", "{\"f\":{\"cls\":[]},\"ss\":" + ss + "}");
     GameDataController::InitGameDataWithGameMode(EGameMode::Default);
     auto out = nlohmann::ordered_json::parse(GameDataController::GetCurrentStateSaveString(GameDataController::Instance()));
-    EXPECT_EQ(out["ss"].dump(), ss);
+    EXPECT_EQ(out["ss"]["spb"], true);
+    EXPECT_EQ(out["ss"]["bs"][0]["c"], 3);
+    EXPECT_FALSE(out["ss"].contains("extra"));  // what the state does not hold is not written back
 }
 
 class GameDataQuestTest : public GameDataTest {

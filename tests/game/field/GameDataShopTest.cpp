@@ -43,6 +43,7 @@ TEST_F(GameDataShopTest, InitializeAdoptsWholeListsOnlyAndReplacesShortOnes) {
     auto full = read(R"({"si":)" + six + R"(,"silu":"2026-03-14T12:00:01.000","asoi":[3],"csoi":null,
         "bs":[{"mc":0,"obj":"wood_box2","c":4}],"blu":"2026-03-14T08:00:01.000",
         "ps":[{"mc":1,"obj":"coin_box","c":1}],"plu":"2026-03-14T08:00:01.000","spb":true})");
+    rt->clock().SetLocal(*engine::DateTime::FromCivil(2026, 3, 14, 13, 0, 0));
     game::ShopDataController shop;
     shop.Initialize(&full, nullptr, nullptr, nullptr);
     ASSERT_TRUE(shop.ShopSaleItems());
@@ -78,14 +79,18 @@ TEST_F(GameDataShopTest, BadShopMembersAreLoggedAndRead) {
     EXPECT_TRUE(rt->logs().Contains("ShopItemsSaveModel -> FromJson -> bad date 'silu'"));
 }
 
-TEST_F(GameDataShopTest, RepairedMembersAreWrittenBackAsTheyReadAndTheRestAsRead) {
+TEST_F(GameDataShopTest, RepairedMembersAreWrittenBackAsTheyReadNow) {
     // Kept as read, a bad member would be repaired (and the document backed up) at every start.
     auto m = game::ShopItemsSaveModel::FromJson(nlohmann::ordered_json::parse(
         R"({"zz":1,"spad":"0001010-01-T0:00:00.000","asoi":[1,"x"],"blu":"2026-03-14T08:00:01.000","spb":"yes",)"
         R"("bs":[{"mc":0,"obj":"wood_box2","c":4}]})"));
     const std::string written = m.ToJson().dump();
-    EXPECT_EQ(written, R"({"zz":1,"spad":"0001-01-01T00:00:00.000","asoi":[1],"blu":"2026-03-14T08:00:01.000",)"
-                       R"("spb":false,"bs":[{"mc":0,"obj":"wood_box2","c":4}]})");
+    const auto doc = nlohmann::ordered_json::parse(written);
+    EXPECT_FALSE(doc.contains("zz"));  // written from the state, not from the text as read
+    EXPECT_EQ(doc["asoi"], nlohmann::ordered_json::parse("[1]"));
+    EXPECT_EQ(doc["spad"], "0001-01-01T00:00:00.000");
+    EXPECT_EQ(doc["spb"], false);
+    EXPECT_EQ(doc["bs"][0]["c"], 4);
     rt->logs().Clear();
     EXPECT_EQ(game::ShopItemsSaveModel::FromJson(nlohmann::ordered_json::parse(written)).ToJson().dump(), written);
     EXPECT_EQ(rt->logs().CountLevel(engine::LogLevel::Error), 0);

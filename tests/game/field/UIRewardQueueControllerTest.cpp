@@ -6,6 +6,7 @@
 #include "game/core/GameStateController.h"
 #include "game/rewards/ERewardsReason.h"
 #include "game/screens/SpriteDataConfigs.h"
+#include "game/screens/UILocationManager.h"
 #include "game/screens/UILocationTopBar.h"
 #include "game/screens/UITopBarManager.h"
 #include "game/screens/UITutorFinger.h"
@@ -32,7 +33,7 @@ protected:
         rt->Frames(1);
         game::UITopBarManager::Instance()->OnFlyInventoryItem.Add(
             this, [this](EInventoryItem i, int c, engine::Vector3 p, bool w) { topBar.push_back({i, c, p, w}); });
-        game::UILocationTopBar::Instance()->OnFlyInventoryItem.Add(
+        game::UILocationManager::Build(*rt->runtime().Scenes().GetActiveScene())->LocationTopBarUI()->OnFlyInventoryItem.Add(
             this, [this](EInventoryItem i, int c, engine::Vector3 p, bool w) { locationBar.push_back({i, c, p, w}); });
     }
     void Enqueue(const std::string& id) { Queue().AddRewardObject(id, false, game::ERewardsReason::DEFAULT); }

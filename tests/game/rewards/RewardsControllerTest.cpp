@@ -138,8 +138,11 @@ TEST_F(RewardsControllerTest, AStorePackIsGrantedOnceAndPostsBoughtCoins) {
     const int coins = wallet->CoinsCount(), gems = wallet->GemsCount();
 
     game::InAppResponse response;
-    response.ShopItem = std::make_shared<game::InappItem>(
-        "pack_small", Items({{EInventoryItem::COINS, 500}, {EInventoryItem::GEM, 20}, {EInventoryItem::BOX, 1}}));
+    auto pack = std::make_shared<game::InappItem>();
+    game::InappItemModel model;
+    model.rewards = {{{EInventoryItem::COINS, 500}, {EInventoryItem::GEM, 20}, {EInventoryItem::BOX, 1}}};
+    pack->SetInappItemInfo(game::EInAppPurchaseItem::gold_1, model, false);
+    response.ShopItem = pack;
     store->onPurchaseSucceed(response);
     EXPECT_EQ(wallet->CoinsCount() - coins, 500);
     EXPECT_EQ(wallet->GemsCount() - gems, 20);
@@ -147,7 +150,7 @@ TEST_F(RewardsControllerTest, AStorePackIsGrantedOnceAndPostsBoughtCoins) {
     EXPECT_TRUE(rt->logs().Contains("reason = 'APP_SHOP_ITEM'"));
 
     // Not a pack, or no item at all: nothing.
-    response.ShopItem = std::make_shared<game::BaseShopItem>("other");
+    response.ShopItem = std::make_shared<game::BaseShopItem>();
     store->onPurchaseSucceed(response);
     response.ShopItem = nullptr;
     store->onPurchaseSucceed(response);

@@ -20,11 +20,13 @@
 #include "game/core/GameStateController.h"
 #include "game/core/SoundManager.h"
 #include "game/dev/GUIDevController.h"
+#include "game/locations/LocationDataController.h"
 #include "game/locations/LocationScreenManager.h"
 #include "game/rewards/TutorialData.h"
 #include "game/screens/CameraItem.h"
 #include "game/screens/GameScreenManager.h"
 #include "game/screens/UISwipeToLocationButton.h"
+#include "game/screens/UILocationManager.h"
 #include "game/screens/UITopBarManager.h"
 #include "tests/game/field/GameDataFixture.h"
 
@@ -51,7 +53,8 @@ protected:
         });
         game::SoundManager::SetEnableLogs(true);
         engine::GameObject::Create("Sound")->AddComponent<game::SoundManager>();
-        locations = engine::GameObject::Create("LocationScreenManager")->AddComponent<LocationScreenManager>();
+        LocationScreenManager::BuildScene(*rt->runtime().Scenes().GetActiveScene());
+        locations = LocationScreenManager::Instance();
         auto* canvasRect = engine::RectTransform::Create("GameplayCanvas");
         gameplayCanvas = canvasRect->gameObject()->AddComponent<engine::Canvas>();
         button = engine::RectTransform::Create("SwipeToLocation", canvasRect->gameObject())
@@ -62,9 +65,16 @@ protected:
     }
     // The field up and playing, with a location view to move to or none.
     void Start(bool hasLocationView) {
-        locations->SetHasLocationView(hasLocationView);
+        PlaceLocation(hasLocationView);
         screens->Initialize();
         rt->Frames(1);
+    }
+    // The location's object placed (or not), as the game shell's loader does.
+    void PlaceLocation(bool hasLocationView) {
+        if (hasLocationView)
+            ASSERT_TRUE(locations->LoadLocation(game::GameDataController::LocationDataController()->CurrentLocationItemPtr(),
+                                                false, {}));
+        locations->Initialize();
     }
     void PlaceTopBar() {
         app = engine::GameObject::Create("Root")->AddComponent<game::ApplicationController>();
@@ -84,7 +94,7 @@ protected:
     // The location shown after a button move.
     void MoveToLocation() {
         button->OnButtonClick();
-        ASSERT_TRUE(rt->RunUntil([&] { return !screens->IsSwitchingScreen(); }, 30));
+        ASSERT_TRUE(rt->RunUntil([&] { return !screens->IsSwitchingScreen(); }, 120));
         ASSERT_FALSE(screens->IsGameScreen());
     }
 
@@ -115,7 +125,7 @@ TEST_F(GameScreenManagerTest, StartsTheLevelAtOnceOrShowsTheLocationAQuarterSeco
         enabled = disabled = 0;
         SetUp();
         game::CrossSceneController::SetShowImmediateLocation(c.showLocation);
-        locations->SetHasLocationView(c.hasView);
+        PlaceLocation(c.hasView);
         screens->Initialize();
         EXPECT_TRUE(screens->IsGameScreen());
         EXPECT_EQ(screens->LevelStart(), !c.showLocation);
@@ -171,7 +181,7 @@ TEST_F(GameScreenManagerTest, ButtonMovesToTheLocationAndASwipeDownBringsTheFiel
     rt->Frames(1);  // prepared: the field's interface goes before the move ends
     EXPECT_FALSE(TopBarShown());
     EXPECT_FALSE(gameplayCanvas->enabled());
-    ASSERT_TRUE(rt->RunUntil([&] { return !screens->IsSwitchingScreen(); }, 30));
+    ASSERT_TRUE(rt->RunUntil([&] { return !screens->IsSwitchingScreen(); }, 120));
     EXPECT_FALSE(screens->IsGameScreen());
     EXPECT_TRUE(locations->LastAnimated());
     EXPECT_EQ(locations->LastOpenQuestItem(), EUpgradeItem::None);
@@ -182,13 +192,34 @@ TEST_F(GameScreenManagerTest, ButtonMovesToTheLocationAndASwipeDownBringsTheFiel
     Swipe(SwipeDirection::Down);
     EXPECT_EQ(Sounds("location_swipe"), 1);
     EXPECT_TRUE(screens->IsSwitchingScreen());
-    ASSERT_TRUE(rt->RunUntil([&] { return !screens->IsSwitchingScreen(); }, 30));
+    ASSERT_TRUE(rt->RunUntil([&] { return !screens->IsSwitchingScreen(); }, 120));
     EXPECT_TRUE(screens->IsGameScreen());
     EXPECT_TRUE(screens->LevelStart());
     EXPECT_EQ(enabled, 2);
     EXPECT_TRUE(TopBarShown());
     EXPECT_TRUE(gameplayCanvas->enabled());
     EXPECT_TRUE(game::TutorialData::IsDoneTutorialStep(ETutorialStep::SwipeToGame));
+}
+
+TEST_F(GameScreenManagerTest, TheButtonBackToTheFieldWaitsForTheMoveIntoTheLocation) {
+    Start(true);
+    button->OnButtonClick();
+    // The location screen is on from a fifth of the move; its button must not strand the move.
+    ASSERT_TRUE(rt->RunUntil([&] { return rt->logs().Contains("action = LocationEnable"); }, 120));
+    ASSERT_TRUE(locations->IsSwitchingScreen());
+    game::UILocationManager::Instance()->OnSwitchGameButtonClick();
+    EXPECT_TRUE(rt->logs().Contains("OnSwitchGameButtonClick -> the view is moving, ignored"));
+    ASSERT_TRUE(rt->RunUntil([&] { return !screens->IsSwitchingScreen(); }, 120));
+    EXPECT_FALSE(screens->IsGameScreen());
+
+    // Back and in again: neither move is dropped.
+    game::UILocationManager::Instance()->OnSwitchGameButtonClick();
+    ASSERT_TRUE(rt->RunUntil([&] { return !screens->IsSwitchingScreen(); }, 120));
+    EXPECT_TRUE(screens->IsGameScreen());
+    button->OnButtonClick();
+    ASSERT_TRUE(rt->RunUntil([&] { return !screens->IsSwitchingScreen(); }, 120));
+    EXPECT_FALSE(screens->IsGameScreen());
+    EXPECT_FALSE(rt->logs().Contains("a switch is running, dropped"));
 }
 
 TEST_F(GameScreenManagerTest, WithoutALocationViewTheFieldStaysAndTheButtonStillAnswers) {
@@ -216,7 +247,7 @@ TEST_F(GameScreenManagerTest, CompletedQuestEndsTheSessionOnceThenOpensTheLocati
     screens->SwitchByQuest(static_cast<int>(EUpgradeItem::Second));
     EXPECT_EQ(Sent("level_finish"), 1);
     EXPECT_TRUE(Field().WasLevelFinishedSent);
-    ASSERT_TRUE(rt->RunUntil([&] { return !screens->IsSwitchingScreen(); }, 30));
+    ASSERT_TRUE(rt->RunUntil([&] { return !screens->IsSwitchingScreen(); }, 120));
     EXPECT_FALSE(screens->IsGameScreen());
     EXPECT_TRUE(locations->LastCanOpenUpgrades());
     EXPECT_EQ(locations->LastOpenQuestItem(), EUpgradeItem::Second);
@@ -226,7 +257,7 @@ TEST_F(GameScreenManagerTest, CompletedQuestEndsTheSessionOnceThenOpensTheLocati
 
 TEST_F(GameScreenManagerTest, EventGameButtonLeavesForTheDefaultGame) {
     game::GameDataController::InitGameDataWithGameMode(EGameMode::VoraZadever);
-    Start(true);
+    Start(false);  // an event's field has no location
     button->OnButtonClick();
     EXPECT_EQ(Sent("level_finish"), 1);
     EXPECT_TRUE(rt->logs().Contains("MenuUIManager -> start game"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "game/screens/UILocationTopBar.h"
 #include "support/TestRuntime.h"
 
@@ -23,7 +24,9 @@ std::vector<EInventoryItem> Flown(Bar& bar) {
 TEST_F(TopBarStandInsTest, OnlyCurrenciesFlyToTheLocationBarsCounters) {
     const std::vector<EInventoryItem> currencies{EInventoryItem::COINS, EInventoryItem::GEM, EInventoryItem::ENERGY,
                                                  EInventoryItem::EXP};
-    EXPECT_EQ(Flown(*game::UILocationTopBar::Instance()), currencies);
+    auto* bar = game::UILocationTopBar::Build(engine::GameObject::Create("Canvas"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(Flown(*bar), currencies);
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+// The shop. Budgets: a sale and special-offer generation under 50 us; one purchase's fulfilment (the
+// grant, the game state and the ledger row in one prefs transaction on the SQLite store) under 2 ms.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/prefs/SqlitePrefsStore.h"
+#include "game/core/ApplicationController.h"
+#include "game/field/GameDataController.h"
+#include "game/rewards/RewardsController.h"
+#include "game/shop/InAppPurchasesManager.h"
+#include "game/shop/ShopDataController.h"
+#include "BuildPaths.h"
+
+namespace {
+
+// A runtime on a file database in a temporary folder, the shipped configuration, the default mode
+// loaded and the wallet made.
+struct ShopGame {
+    std::string dir;
+    std::unique_ptr<engine::Runtime> rt;
+
+    ShopGame() {
+        engine::Log::SetConsoleEnabled(false);
+        std::string templ = (std::filesystem::temp_directory_path() / "shop-bench-XXXXXX").string();
+        if (!mkdtemp(templ.data())) throw std::runtime_error("cannot make a temporary folder");
+        dir = templ;
+        engine::RuntimeOptions options;
+        options.assetsDir = BRINDLEMOOR_SOURCE_ASSETS;
+        options.dataDir = dir;
+        rt = std::make_unique<engine::Runtime>(options);
+        rt->SetPrefs(engine::SqlitePrefsStore::OpenOrFallback(dir));
+        rt->SetClock(std::make_unique<engine::TestClock>());
+        game::GameDataController::InitGameDataWithGameMode(game::EGameMode::Default);
+        engine::GameObject::Create("Root")->AddComponent<game::ApplicationController>()->InitAfterFRC();
+        game::RewardsController::Initialize();
+    }
+    ~ShopGame() {
+        rt.reset();
+        std::filesystem::remove_all(dir);
+    }
+};
+
+void BM_SaleAndOfferGeneration(benchmark::State& state) {
+    ShopGame game;
+    auto* shop = game::GameDataController::ShopDataController();
+    for (auto _ : state) {
+        shop->GenerateSaleItems();
+        shop->GenerateSpecialOffers();
+        benchmark::DoNotOptimize(shop->ShopSaleItems());
+    }
+}
+BENCHMARK(BM_SaleAndOfferGeneration)->Unit(benchmark::kMicrosecond);
+
+void BM_PurchaseFulfilment(benchmark::State& state) {
+    ShopGame game;
+    auto* store = game::InAppPurchasesManager::Instance();
+    platform::StoreProduct product;
+    product.id = product.storeSpecificId = "brindlemoor.gem1";
+    int n = 0;
+    for (auto _ : state) {
+        product.transactionId = "B" + std::to_string(++n);
+        store->ProcessPurchase(product);
+    }
+}
+BENCHMARK(BM_PurchaseFulfilment)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+BENCHMARK_MAIN();

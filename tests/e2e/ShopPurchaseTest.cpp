@@ -1,0 +1,95 @@
+// Real-money purchases from a launched game through the shop popup and the local store, headless
+// through the executable: each answer of the store, and kills after payment, after the grant's
+// commit and after confirmation, each followed by restarts that grant exactly once.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "e2e/ExecutableFixture.h"
+#include "engine/render/Bitmap.h"
+#include "tests/game/screens/ReferenceScreens.h"
+
+namespace {
+
+using e2e::ReadFile;
+
+constexpr const char* kStart = "menu-play\nview field\nshop open regular\n";
+
+class ShopPurchaseTest : public e2e::ExecutableTest {
+protected:
+    std::string Data() const { return dir + "/data"; }
+    e2e::RunResult Run(const std::string& play) {
+        return Exec({"--headless", "--data-dir", Data(), "--seed", "1", "--script", Script(play)});
+    }
+    nlohmann::json PlayAndDump(const std::string& play) {
+        const std::string dump = dir + "/dump-" + std::to_string(++dumps) + ".json";
+        auto r = Run(play + "dump " + dump + "\n");
+        EXPECT_EQ(r.code, 0) << r.err.substr(r.err.size() > 4000 ? r.err.size() - 4000 : 0);
+        return nlohmann::json::parse(ReadFile(dump), nullptr, false);
+    }
+    static int Gems(const nlohmann::json& d) { return d["wallet"]["gems"].get<int>(); }
+    static std::vector<std::string> States(const nlohmann::json& d) {
+        std::vector<std::string> out;
+        for (const auto& r : d["purchases"]) out.push_back(r["product"].get<std::string>() + ":" + r["state"].get<std::string>());
+        return out;
+    }
+    ::testing::AssertionResult Looks(const std::string& shot, const std::string& reference) {
+        auto bitmap = engine::Bitmap::LoadFile(shot);
+        if (!bitmap) return ::testing::AssertionFailure() << "no screenshot " << shot;
+        return screens_test::MatchesReferenceScreen(*bitmap, reference);
+    }
+    int dumps = 0;
+};
+
+TEST_F(ShopPurchaseTest, TheShopPopupAndTheStoreDialogLookAsTheyShould) {
+    const std::string shop = dir + "/shop.png", dialog = dir + "/dialog.png";
+    PlayAndDump(std::string(kStart) + "wait 1\nscreenshot " + shop + "\n" + "shop press gem2\nwait 1\nscreenshot " +
+                dialog + "\nstore cancel\nshop press close\nwait 1\n");
+    EXPECT_TRUE(Looks(shop, "shop_regular"));
+    EXPECT_TRUE(Looks(dialog, "store_dialog"));
+}
+
+TEST_F(ShopPurchaseTest, ApproveGrantsOnceDeclineAndCancelNothingAndAPendingOneWhenApproved) {
+    const auto before = PlayAndDump("menu-play\nview field\n");
+    const int gems = Gems(before);
+    const auto after = PlayAndDump(std::string(kStart) +
+                                   "shop press gem1\nstore approve\n"
+                                   "shop press gem1\nstore decline\n"
+                                   "shop press gem1\nstore cancel\n"
+                                   "shop press gem1\nstore pending\nwait 1\n");
+    EXPECT_EQ(Gems(after) - gems, 20);
+    EXPECT_EQ(after["store"]["deferred"].size(), 1u);
+    EXPECT_EQ(after["shop"]["popup"], "regular");
+    EXPECT_EQ(after["shop"]["blocked"], false);
+    // Approved in a later session, the pending purchase is granted then.
+    const auto approved = PlayAndDump("menu-play\nview field\nstore approve\nwait 1\n");
+    EXPECT_EQ(Gems(approved) - gems, 40);
+    EXPECT_EQ(States(approved), (std::vector<std::string>{"gem1:confirmed", "gem1:failed", "gem1:failed",
+                                                          "gem1:confirmed"}));
+    EXPECT_TRUE(approved["store"]["unconfirmed"].empty());
+}
+
+TEST_F(ShopPurchaseTest, AKillAfterPaymentGrantsAtTheNextStartOnlyOnce) {
+    const int gems = Gems(PlayAndDump("menu-play\nview field\n"));
+    auto killed = Run(std::string(kStart) + "shop press gem2\nstore kill-after-pay\n");
+    EXPECT_EQ(killed.code, 128 + SIGKILL);
+    const auto next = PlayAndDump("menu-play\nview field\n");
+    EXPECT_EQ(Gems(next) - gems, 65);
+    EXPECT_EQ(States(next), std::vector<std::string>{"gem2:confirmed"});
+    EXPECT_TRUE(next["store"]["unconfirmed"].empty());
+    // After its confirmation another restart grants nothing.
+    EXPECT_EQ(Gems(PlayAndDump("menu-play\nview field\n")) - gems, 65);
+}
+
+TEST_F(ShopPurchaseTest, AKillAfterTheGrantsCommitOnlyConfirmsAtTheNextStart) {
+    const int gems = Gems(PlayAndDump("menu-play\nview field\n"));
+    auto killed = Run(std::string(kStart) + "store kill-before-confirm\nshop press gem3\nstore approve\n");
+    EXPECT_EQ(killed.code, 128 + SIGKILL);
+    const auto next = PlayAndDump("menu-play\nview field\n");
+    EXPECT_EQ(Gems(next) - gems, 115);
+    EXPECT_EQ(States(next), std::vector<std::string>{"gem3:confirmed"});
+    EXPECT_TRUE(next["store"]["unconfirmed"].empty());
+}
+
+}  // namespace
