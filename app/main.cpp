@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "game/config/GameConfig.h"
 #include "game/core/GameScenes.h"
+#include "game/dev/DevOverlayScriptCommands.h"
 #include "game/field/FieldStateDump.h"
 #include "game/rewards/EventStateDump.h"
 #include "game/online/OnlineStateDump.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
         game::PopupStateDump::Register(runtime);
         game::SettingsStateDump::Register(runtime);
         game::EventStateDump::Register(runtime);
+        game::DevOverlayScriptCommands::RegisterStateDump(runtime);
         game::ShopStateDump::Register(runtime);
         game::OnlineStateDump::Register(runtime);
         game::GoalsStateDump::Register(runtime);

@@ -79,7 +79,23 @@ RaycastResult EventSystem::Hit(Vector2 position) {
     return r;
 }
 
+int EventSystem::AddPointerFilter(PointerFilter filter) {
+    _filters.emplace_back(_nextFilter, std::move(filter));
+    return _nextFilter++;
+}
+
+void EventSystem::RemovePointerFilter(int id) {
+    _filters.erase(std::remove_if(_filters.begin(), _filters.end(), [id](const auto& f) { return f.first == id; }),
+                   _filters.end());
+}
+
 void EventSystem::Process(const PointerInput& in) {
+    for (size_t i = 0; i < _filters.size(); ++i) {
+        bool taken = false;
+        auto filter = _filters[i].second;
+        Guarded("EventSystem -> PointerFilter", [&] { taken = filter(in); });
+        if (taken) return;
+    }
     onPointerInput.Invoke(in);
     PointerState& s = State(in.pointerId);
     s.data.Reset();

@@ -15,6 +15,7 @@
 //   Cancel end-drag and pointer-up without click, exit everything hovered;
 //   Scroll to the nearest scroll handler under the pointer.
 // All positions are screen pixels, origin top-left, y down.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,11 @@ public:
     float multiClickTime = 0.3f;
     // Every raw pointer input, before the UI handles it (swipe detectors listen here).
     UiEvent<const PointerInput&> onPointerInput;
+    // Something drawn over the whole UI (the developer overlay) may take a pointer input first: a
+    // filter answering true keeps the input from the UI and from onPointerInput.
+    using PointerFilter = std::function<bool(const PointerInput&)>;
+    int AddPointerFilter(PointerFilter filter);
+    void RemovePointerFilter(int id);
 
     // Handles the queued pointer input now (the Input phase calls it).
     void ProcessQueue();
@@ -72,6 +78,8 @@ private:
     int _hook = 0;
     int _endHook = 0;
     InputQueue* _queue = nullptr;
+    std::vector<std::pair<int, PointerFilter>> _filters;
+    int _nextFilter = 1;
     std::vector<std::unique_ptr<PointerState>> _pointers;
     Ref<GameObject> _selected;
     bool _selecting = false;

@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/json/JsonReader.h"
 #include "game/core/PrefsManager.h"
+#include "game/dev/BuildPipelineSettingsConfig.h"
 #include "game/dev/DebugLogger.h"
 #include "game/dev/DebugProperties.h"
 #include "game/online/AnalyticsController.h"
@@ -44,8 +45,8 @@ std::string AppDataManager::BuildVersion() { return PrefsManager::GetString(EPre
 std::vector<std::string> AppDataManager::BuildVersions() { return ReadVersions(); }
 
 std::string AppDataManager::CurrentVersion() {
-    // No build settings asset ships with the desktop build: the application's version stands.
-    return engine::Application::version();
+    // The build settings asset's version; the application's version without the asset.
+    return BuildPipelineSettingsConfig::SafeBuildVersion();
 }
 
 std::pair<bool, bool> AppDataManager::UpdateBuildVersion() {

@@ -26,6 +26,7 @@
 #include "game/dev/AppDevMethodsDevGUI.h"
 #include "game/dev/DataDevMethodsDevGUI.h"
 #include "game/dev/DebugLogger.h"
+#include "game/dev/DebugMethods.h"
 #include "game/dev/DebugProperties.h"
 #include "game/dev/DevLogsDevGUI.h"
 #include "game/dev/DevPropertiesDevGUI.h"
@@ -50,41 +51,6 @@ namespace game {
 namespace {
 
 void Step(const char* name) { ApplicationController::onStartupStep().Invoke(name); }
-
-// The files the game itself writes in its data folder. The player's own settings there
-// (remote_config.json, settings.json) are not the game's to delete.
-bool IsGameFile(const std::filesystem::path& name, bool withPrefs) {
-    const std::string n = name.filename().string();
-    if (n.rfind(engine::SqlitePrefsStore::FileName, 0) == 0) return withPrefs;  // prefs.db and its -wal/-shm/-journal
-    return n == "remote_config_state.json" || n == "analytics_events.jsonl" || n == "analytics_attribution.jsonl" ||
-           n == "devUIbyDefault.bin" || n == "Logs";
-}
-
-// Deletes the game's files in the data folder. A folder without the game's prefs.db may be any
-// folder the user named with --data-dir: it is left alone.
-void ClearDataPath(bool full) {
-    namespace fs = std::filesystem;
-    auto& runtime = engine::Runtime::Current();
-    const std::string dir = runtime.Options().dataDir;
-    std::error_code ec;
-    if (dir.empty() || !fs::is_regular_file(fs::path(dir) / engine::SqlitePrefsStore::FileName, ec)) {
-        engine::Log::Warning("ApplicationController -> ClearData -> '{0}' holds no {1}: nothing deleted", dir,
-                             engine::SqlitePrefsStore::FileName);
-        return;
-    }
-    // The store is closed while its files go, so none is held open or half-written.
-    const bool reopen = dynamic_cast<engine::SqlitePrefsStore*>(&runtime.Prefs()) != nullptr;
-    if (reopen) runtime.SetPrefs(nullptr);
-    try {
-        for (const auto& entry : fs::directory_iterator(dir)) {
-            if (!IsGameFile(entry.path(), full)) continue;
-            fs::remove_all(entry.path());
-        }
-    } catch (const std::exception& e) {
-        engine::Log::Warning("ApplicationController -> ClearData -> {0}", e.what());
-    }
-    if (reopen) runtime.SetPrefs(engine::SqlitePrefsStore::OpenOrFallback(dir));
-}
 
 }  // namespace
 
@@ -177,6 +143,8 @@ void ApplicationController::InitializeFirebase() {
 
 void ApplicationController::InitializeDebug() {
     if (auto* logger = DebugLogger::Instance()) logger->Initialize();
+#if BRINDLEMOOR_DEV_TOOLS
+    // Only developer builds make the overlay and its panels.
     if (GUIDevController::Instance()) return;
     engine::GameObject::Create("_GUIDevController")->AddComponent<GUIDevController>();
     DevLogsDevGUI::Instance()->Initialize();
@@ -188,7 +156,6 @@ void ApplicationController::InitializeDebug() {
     AdsDevMethodsDevGUI::Instance()->Initialize();
     UIDevMethodsDevGUI::Instance()->Initialize();
     DataDevMethodsDevGUI::Instance()->Initialize();
-#if BRINDLEMOOR_DEV_TOOLS
     if (auto* overlay = GUIDevController::Instance()) GoalsDevActions::Register(*overlay);
 #endif
 }
@@ -307,7 +274,7 @@ void ApplicationController::ClearData(bool full) {
         PlayerDataController::ClearData();
         RemoteConfigController::SetCampaign("");
     }
-    ClearDataPath(full);
+    DebugMethods::ClearDataPath(full);
     // The marker's path is known only once it has been looked for.
     DebugProperties::CheckEnableByDefaultFile();
     const bool enableByDefault = DebugProperties::IsEnableByDefault();

@@ -1,9 +1,14 @@
 #pragma once
-// Stand-in: a developer overlay panel (tab Ads); its contents come with the developer tools.
+// A developer overlay panel (tab Ads); developer builds only draw it.
 #include "game/dev/DevPanel.h"
 
 namespace game {
 
-class AdsDevMethodsDevGUI : public DevPanel<AdsDevMethodsDevGUI, EDevGroup::Ads> {};
+class AdsDevMethodsDevGUI : public DevPanel<AdsDevMethodsDevGUI, EDevGroup::Ads> {
+public:
+    const char* DevName() const;
+    void DrawContent();
+    void DrawDevGUI();
+};
 
 }  // namespace game

@@ -1,9 +1,20 @@
 #pragma once
-// Stand-in: a developer overlay panel (tab DATA); its contents come with the developer tools.
+// A developer overlay panel (tab DATA); developer builds only draw it.
+#include <string>
+
 #include "game/dev/DevPanel.h"
 
 namespace game {
 
-class DataDevMethodsDevGUI : public DevPanel<DataDevMethodsDevGUI, EDevGroup::DATA> {};
+class DataDevMethodsDevGUI : public DevPanel<DataDevMethodsDevGUI, EDevGroup::DATA> {
+public:
+    const char* DevName() const;
+    void DrawContent();
+    void DrawDevGUI();
+
+    bool _isShowObjectData = false;
+    // "Apply progress": false (and a log line) when the text is no save document.
+    static bool ApplyProgress(const std::string& text);
+};
 
 }  // namespace game

@@ -43,6 +43,11 @@ public:
         if (engine::Runtime::HasCurrent()) engine::Runtime::Current().Prefs().SetInt(this->_key, value ? 1 : 0);
     }
     void Load() override {
+#if !BRINDLEMOOR_DEV_TOOLS
+        // Release builds keep every switch at its default, whatever the store holds.
+        this->_value = this->_defaultValue;
+        return;
+#endif
         auto& prefs = engine::Runtime::Current().Prefs();
         this->_value = prefs.HasKey(this->_key) ? prefs.GetInt(this->_key, 0) != 0 : this->_defaultValue;
     }

@@ -16,7 +16,9 @@ bool DebugProperties::CheckEnableByDefaultFile() {
     if (s.ENABLE_BY_DEFAULT_FILE_NAME.empty())
         s.ENABLE_BY_DEFAULT_FILE_NAME = (std::filesystem::path(engine::Application::persistentDataPath()) / kMarker).string();
     std::error_code ec;
-    return std::filesystem::exists(s.ENABLE_BY_DEFAULT_FILE_NAME, ec);
+    // A folder or a file that cannot be read counts as absent.
+    if (!std::filesystem::is_regular_file(s.ENABLE_BY_DEFAULT_FILE_NAME, ec)) return false;
+    return std::ifstream(s.ENABLE_BY_DEFAULT_FILE_NAME).good();
 }
 
 void DebugProperties::SetIsEnableByDefault(bool value) {

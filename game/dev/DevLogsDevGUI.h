@@ -1,9 +1,14 @@
 #pragma once
-// Stand-in: a developer overlay panel (tab DEV); its contents come with the developer tools.
+// A developer overlay panel (tab DEV); developer builds only draw it.
 #include "game/dev/DevPanel.h"
 
 namespace game {
 
-class DevLogsDevGUI : public DevPanel<DevLogsDevGUI, EDevGroup::DEV> {};
+class DevLogsDevGUI : public DevPanel<DevLogsDevGUI, EDevGroup::DEV> {
+public:
+    const char* DevName() const;
+    void DrawContent();
+    void DrawDevGUI();
+};
 
 }  // namespace game

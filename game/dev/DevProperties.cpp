@@ -25,7 +25,9 @@ bool DevProperties::CheckEnableByDefaultFile() {
     const auto& name = EnableByDefaultFileName();
     if (name.empty()) return false;
     std::error_code ec;
-    return std::filesystem::exists(name, ec);
+    // A folder or a file that cannot be read counts as absent.
+    if (!std::filesystem::is_regular_file(name, ec)) return false;
+    return std::ifstream(name).good();
 }
 
 void DevProperties::SetIsEnableByDefault(bool value) {

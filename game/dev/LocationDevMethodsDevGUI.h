@@ -1,9 +1,14 @@
 #pragma once
-// Stand-in: a developer overlay panel (tab LOCATION); its contents come with the developer tools.
+// A developer overlay panel (tab LOCATION); developer builds only draw it.
 #include "game/dev/DevPanel.h"
 
 namespace game {
 
-class LocationDevMethodsDevGUI : public DevPanel<LocationDevMethodsDevGUI, EDevGroup::LOCATION> {};
+class LocationDevMethodsDevGUI : public DevPanel<LocationDevMethodsDevGUI, EDevGroup::LOCATION> {
+public:
+    const char* DevName() const;
+    void DrawContent();
+    void DrawDevGUI();
+};
 
 }  // namespace game

@@ -1,9 +1,14 @@
 #pragma once
-// Stand-in: a developer overlay panel (tab SDK); its contents come with the developer tools.
+// A developer overlay panel (tab SDK); developer builds only draw it.
 #include "game/dev/DevPanel.h"
 
 namespace game {
 
-class SDKDevMethodsDevGUI : public DevPanel<SDKDevMethodsDevGUI, EDevGroup::SDK> {};
+class SDKDevMethodsDevGUI : public DevPanel<SDKDevMethodsDevGUI, EDevGroup::SDK> {
+public:
+    const char* DevName() const;
+    void DrawContent();
+    void DrawDevGUI();
+};
 
 }  // namespace game

@@ -1,9 +1,14 @@
 #pragma once
-// Stand-in: a developer overlay panel (tab UI); its contents come with the developer tools.
+// A developer overlay panel (tab UI); developer builds only draw it.
 #include "game/dev/DevPanel.h"
 
 namespace game {
 
-class UIDevMethodsDevGUI : public DevPanel<UIDevMethodsDevGUI, EDevGroup::UI> {};
+class UIDevMethodsDevGUI : public DevPanel<UIDevMethodsDevGUI, EDevGroup::UI> {
+public:
+    const char* DevName() const;
+    void DrawContent();
+    void DrawDevGUI();
+};
 
 }  // namespace game

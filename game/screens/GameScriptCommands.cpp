@@ -3,6 +3,7 @@
 #include "engine/render/ScreenshotCommand.h"
 #include "engine/script/ScriptCommands.h"
 #include "engine/ui/TapScriptCommand.h"
+#include "game/dev/DevOverlayScriptCommands.h"
 #include "game/online/OnlineScriptCommands.h"
 #include "game/screens/FieldScriptCommands.h"
 #include "game/screens/PopupScriptCommands.h"
@@ -19,6 +20,7 @@ void RegisterGameScriptCommands(engine::ScriptCommands& commands) {
     engine::TapScriptCommand::Register(commands);
     FieldScriptCommands::Register(commands);
     PopupScriptCommands::Register(commands);
+    DevOverlayScriptCommands::Register(commands);
     ShopScriptCommands::Register(commands);
     ViewScriptCommands::Register(commands);
     OnlineScriptCommands::Register(commands);

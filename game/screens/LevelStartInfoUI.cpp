@@ -1,5 +1,7 @@
 #include "game/screens/LevelStartInfoUI.h"
 
+#include "game/dev/UIDevHelpers.h"
+
 #include <string>
 
 #include "engine/anim/Tweens.h"
@@ -117,6 +119,9 @@ engine::GameObject* LevelStartInfoUI::BuildTemplate(engine::GameObject* parent) 
 
 void LevelStartInfoUI::OnStarted() {
     if (IsResourcesWrapper()) return;
+#if BRINDLEMOOR_DEV_TOOLS
+    if (_mainSceneObject) UIDevHelpers::Place(_mainSceneObject.get());
+#endif
     if (auto* skip = _skipButton.get()) {
         engine::Ref<LevelStartInfoUI> self(this);
         skip->onClick.AddListener(this, [self] {

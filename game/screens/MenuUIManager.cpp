@@ -15,6 +15,7 @@
 #include "game/core/RoutineExecutor.h"
 #include "game/core/SoundManager.h"
 #include "game/core/VibrationManager.h"
+#include "game/dev/DevUIActivator.h"
 #include "game/field/GameDataController.h"
 #include "game/online/AnalyticsController.h"
 #include "game/rewards/TutorialController.h"
@@ -230,6 +231,9 @@ void MenuUIManager::BuildScene(engine::Scene& scene) {
     menu->_playButton = play;
     menu->_eventButton = event;
     menu->_settingsButton = settings;
+#if BRINDLEMOOR_DEV_TOOLS
+    DevUIActivator::PlaceCorners(root);
+#endif
     root->SetActive(true);
 
     MessageDialogUI::PlaceInScene(scene);

@@ -21,6 +21,8 @@
 #include "game/core/ScenesController.h"
 #include "game/dev/DebugLogger.h"
 #include "game/dev/DebugProperties.h"
+#include "game/dev/DevLogsDevGUI.h"
+#include "game/dev/DevPropertiesDevGUI.h"
 #include "game/dev/GUIDevController.h"
 #include "game/online/AnalyticsController.h"
 #include "game/shop/AdsController.h"
@@ -88,7 +90,10 @@ TEST_F(ApplicationControllerTest, TheDebugStartAndTheRemoteValuesStartTwiceAddNo
     auto* overlay = game::GUIDevController::Instance();
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->gameObject()->name(), "_GUIDevController");
-    EXPECT_EQ(overlay->DevKeys(game::EDevGroup::DEV), (std::vector<std::string>{"DevLogsDevGUI", "DevPropertiesDevGUI"}));
+    // The overlay's own section first, then the two panels in their order of registration.
+    EXPECT_EQ(overlay->DevKeys(game::EDevGroup::DEV),
+              (std::vector<std::string>{overlay->DevKeys(game::EDevGroup::DEV)[0], game::DevLogsDevGUI::Instance()->DevMark(),
+                                        game::DevPropertiesDevGUI::Instance()->DevMark()}));
     for (auto group : {game::EDevGroup::APP, game::EDevGroup::GAME, game::EDevGroup::LOCATION, game::EDevGroup::SDK,
                        game::EDevGroup::Ads, game::EDevGroup::UI, game::EDevGroup::DATA})
         EXPECT_EQ(overlay->DevKeys(group).size(), 1u) << engine::EnumToString(group);
