@@ -307,7 +307,7 @@ void UILocationTopBar::OnSettingsButtonClick() {
 
 void UILocationTopBar::OnGameEventsListScreenButtonClick() {
     Click();
-    UIGameEventsListScreen::Show(true, false);
+    UIGameEventsListScreen::Open(true, false);
     if (auto* badge = _gameEventsListButtonNotification.get()) badge->SetActive(false, 0);
 }
 
