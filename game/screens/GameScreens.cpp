@@ -7,16 +7,20 @@
 #include "game/rewards/AchievementsScreenUI.h"
 #include "game/rewards/UIAllQuestsScreen.h"
 #include "game/rewards/UIGameEventRewardsScreen.h"
+#include "game/rewards/UIGameEventsListScreen.h"
 #include "game/rewards/UIChestOpenScreen.h"
 #include "game/rewards/UIDaily7Screen.h"
 #include "game/rewards/UIQuestScreen.h"
 #include "game/screens/EffectsManager.h"
+#include "game/screens/GameFailedUI.h"
+#include "game/screens/UILevelEndScreen.h"
 #include "game/screens/UIBackpackScreen.h"
 #include "game/screens/UIGDPRScreen.h"
 #include "game/screens/UILevelScreen.h"
 #include "game/screens/UIObjectsChainScreen.h"
 #include "game/screens/UISettingsScreen.h"
 #include "game/screens/UILocationEndScreen.h"
+#include "game/screens/UIMessagesScreen.h"
 #include "game/screens/UITopBarManager.h"
 #include "game/shop/UIShopScreen.h"
 
@@ -46,6 +50,7 @@ void GameScreens::PlaceInScene(engine::Scene& scene) {
     UIBackpackScreen::PlaceInScene(scene);
     UIObjectsChainScreen::PlaceInScene(scene);
     UIGameEventRewardsScreen::PlaceInScene(scene);
+    UIGameEventsListScreen::PlaceInScene(scene);
     UIShopScreen::PlaceInScene(scene);
     UILocationEndScreen::PlaceInScene(scene);
     LocationUpgradesUI::PlaceInScene(scene);
@@ -53,6 +58,9 @@ void GameScreens::PlaceInScene(engine::Scene& scene) {
     UIDaily7Screen::PlaceInScene(scene);
     UIChestOpenScreen::PlaceInScene(scene);
     EffectsManager::PlaceInScene(scene);
+    UIMessagesScreen::PlaceInScene(scene);
+    UILevelEndScreen::PlaceInScene(scene);
+    GameFailedUI::PlaceInScene(scene);
 }
 
 }  // namespace game
