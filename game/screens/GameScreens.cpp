@@ -15,6 +15,7 @@
 #include "game/screens/GameFailedUI.h"
 #include "game/screens/UILevelEndScreen.h"
 #include "game/screens/UIBackpackScreen.h"
+#include "game/screens/UIChainsAlbumScreen.h"
 #include "game/screens/UIGDPRScreen.h"
 #include "game/screens/UILevelScreen.h"
 #include "game/screens/UIObjectsChainScreen.h"
@@ -49,6 +50,7 @@ void GameScreens::PlaceInScene(engine::Scene& scene) {
     UIGDPRScreen::PlaceInScene(scene);
     UIBackpackScreen::PlaceInScene(scene);
     UIObjectsChainScreen::PlaceInScene(scene);
+    UIChainsAlbumScreen::PlaceInScene(scene);
     UIGameEventRewardsScreen::PlaceInScene(scene);
     UIGameEventsListScreen::PlaceInScene(scene);
     UIShopScreen::PlaceInScene(scene);

@@ -7,7 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/script/ScriptCommands.h"
 #include "game/rewards/UIGameEventRewardsScreen.h"
+#include "game/rewards/UIGameEventsListScreen.h"
 #include "game/screens/UIBackpackScreen.h"
+#include "game/screens/UIChainsAlbumScreen.h"
 #include "game/screens/UIGDPRScreen.h"
 #include "game/screens/UILevelScreen.h"
 #include "game/screens/UIObjectsChainScreen.h"
@@ -25,6 +27,12 @@ struct PopupArgs {
 // Each opener answers false when its popup cannot be reached now.
 const std::map<std::string, std::function<bool(const std::string&)>>& Openers() {
     static const std::map<std::string, std::function<bool(const std::string&)>> table = {
+        {"album",
+         [](const std::string&) {
+             if (!UIChainsAlbumScreen::Instance()) return false;
+             UIChainsAlbumScreen::Open(true, false);
+             return true;
+         }},
         {"backpack",
          [](const std::string&) {
              if (!UIBackpackScreen::Instance()) return false;
@@ -40,6 +48,12 @@ const std::map<std::string, std::function<bool(const std::string&)>>& Openers() 
          [](const std::string&) {
              if (!UIGameEventRewardsScreen::Instance()) return false;
              UIGameEventRewardsScreen::Open(true, true, false);
+             return true;
+         }},
+        {"events",
+         [](const std::string&) {
+             if (!UIGameEventsListScreen::Instance()) return false;
+             UIGameEventsListScreen::Open(true, false);
              return true;
          }},
         {"gdpr",

@@ -318,7 +318,7 @@ void UILocationTopBar::OnStoryScreenButtonClick() {
 
 void UILocationTopBar::OnCollectionScreenButtonClick() {
     Click();
-    UIChainsAlbumScreen::Show(true, false);
+    UIChainsAlbumScreen::Open(true, false);
 }
 
 void UILocationTopBar::OpenStarterPack() {

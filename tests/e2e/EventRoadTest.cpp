@@ -38,7 +38,12 @@ protected:
         EXPECT_EQ(r.code, 0) << r.err.substr(r.err.size() > 4000 ? r.err.size() - 4000 : 0);
         return r;
     }
-    json Dump(const std::string& name) { return json::parse(ReadFile(dir + "/" + name + ".json"), nullptr, false); }
+    json Dump(const std::string& name) {
+        json doc = json::parse(ReadFile(dir + "/" + name + ".json"), nullptr, false);
+        if (doc.is_object()) return doc;
+        ADD_FAILURE() << "no dump " << name;
+        return json::object();
+    }
     std::string DumpLine(const std::string& name) { return "dump " + dir + "/" + name + ".json\n"; }
     static json PopupNames(const json& dump) {
         json names = json::array();
@@ -81,7 +86,7 @@ protected:
     }
     // From the location: the list, the start, the button into the event's field.
     static std::string StartFromTheLocation() {
-        return "menu-play\nview location\ntap-button GameEventsListButton\nwait 1\ntap-button StartButton\nwait 2\n"
+        return "menu-play\nview location\nwait 2\ntap-button GameEventsListButton\nwait 1\ntap-button StartButton\nwait 2\n"
                "tap-button GameEventButton\nwait 4\n";
     }
 };

@@ -105,7 +105,8 @@ TEST_F(GameScreenTest, ANewPlayerMakesTheFirstQuestReadyAndCompletesItInTheLocat
     Play("menu-play\nview field\ntap " + std::string(kQuestCard) + "\nwait 2\nexpect-view location\ndump " + asked +
          "\ntap-button CompleteButton\nwait 3\ndump " + done + "\nscreenshot " + dir + "/first_quest.png\n");
     auto open = nlohmann::json::parse(ReadFile(asked), nullptr, false);
-    EXPECT_EQ(open["popups"], nlohmann::json::parse(R"([{"name":"UIQuestScreen"}])"));
+    ASSERT_EQ(open["popups"].size(), 1u);
+    EXPECT_EQ(open["popups"][0]["name"], "UIQuestScreen");
     EXPECT_EQ(open["location"]["states"], nlohmann::json::parse("[0,0,0,0,0]"));
     auto completed = nlohmann::json::parse(ReadFile(done), nullptr, false);
     EXPECT_EQ(completed["view"], "location");
