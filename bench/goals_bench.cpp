@@ -1,7 +1,9 @@
 // The goals popup and the chest popup over the game scene's screens. Budgets: a whole warm frame
 // (input, animation, layout, draw list) drawn by the software back-end within a 60 fps frame
 // (16.7 ms) while the goals popup glides between its pages, and while the chest popup presents a
-// bundle of three kinds; a bus event offered to every daily task and achievement allocates nothing.
+// bundle of three kinds, and while the leaderboard popup's list of 100 rows scrolls (cells reused,
+// the pinned row following); a bus event offered to every daily task and achievement allocates
+// nothing.
 // BRINDLEMOOR_BENCH_PNG=path also writes the frame as a picture, to look at.
 #include <benchmark/benchmark.h>
 
@@ -20,6 +22,10 @@
 #include "game/core/AppEventsController.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/PrefsManager.h"
+#include "game/online/PlayerLeaderboardEntry.h"
+#include "game/online/UILeaderboardPage.h"
+#include "game/online/UILeaderboardScreen.h"
+#include "game/online/UILeaderboardScrollView.h"
 #include "game/rewards/AchievementsController.h"
 #include "game/rewards/AchievementsScreenUI.h"
 #include "game/rewards/RewardModel.h"
@@ -130,6 +136,46 @@ void BM_ChestPopupPresenting(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_ChestPopupPresenting)->Unit(benchmark::kMillisecond);
+
+void BM_LeaderboardPopupScroll(benchmark::State& state) {
+    GoalsScreens screens;
+    game::UILeaderboardScreen::Instance()->Show(true, false);
+    screens.Frames(60);
+    auto* popup = Loaded<game::UILeaderboardScreen>();
+    game::UILeaderboardPage* page = popup ? popup->_leaderboardScrollView.get() : nullptr;
+    game::UILeaderboardScrollView* list = page ? page->_scrollView.get() : nullptr;
+    if (!list || !list->_scroller) {
+        state.SkipWithError("no leaderboard list");
+        return;
+    }
+    std::vector<game::PlayerLeaderboardEntry> rows(100);
+    for (int i = 0; i < 100; ++i) {
+        rows[i].PlayFabId = "bench" + std::to_string(i);
+        rows[i].DisplayName = "Player number " + std::to_string(i + 1);
+        rows[i].Position = i;
+        rows[i].StatValue = 9000 - i * 37;
+        rows[i].Profile = game::PlayerProfileModel{rows[i].PlayFabId, rows[i].DisplayName, ""};
+    }
+    page->OnLoadLeaderboard(rows);
+    game::LeaderboardItemData own;
+    own.PlayFabId = "bench";
+    own.UserName = "You";
+    own.Position = 140;
+    own.Score = 50;
+    page->OnLoadCurrentPlayerStats(own);
+    screens.Frames(10);
+    // The list is flung down and up again, end to end, as a thumb would.
+    float direction = 1;
+    SoftwareFrames(state, screens, [&](long) {
+        const float position = list->ScrollPosition();
+        const float bottom = list->_scroller->content->size().y - list->ViewportSize();
+        if (position <= 1) direction = 1;
+        else if (position >= bottom - 1) direction = -1;
+        list->_scroller->set_velocity({0, 2400 * direction});
+    });
+    state.counters["cells"] = static_cast<double>(list->Cells().size());
+}
+BENCHMARK(BM_LeaderboardPopupScroll)->Unit(benchmark::kMillisecond);
 
 void BM_BusEventToEveryTask(benchmark::State& state) {
     GoalsScreens screens;

@@ -34,3 +34,5 @@ ratio "$results/gamestate_bench.json" x_naive \
   "faster: saving every loaded mode vs rewriting the whole document to a temporary file, syncing, renaming"
 ratio "$results/field_bench.json" x_replay \
   "faster: the field's catch-up vs replaying it minute by minute over the same span (goal >= 10000 for a long absence)"
+ratio "$results/online_bench.json" x_naive \
+  "faster: a leaderboard query on the kept week ranking vs ranking all 1,200 players per query"

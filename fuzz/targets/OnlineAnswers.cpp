@@ -1,8 +1,9 @@
 // What reaches the game from its backend and from the data folder of the online services: a
-// backend answer read by the client and by the records that take its data, the social login's
+// backend answer read by the client and by the records that take its data (the rows' avatars too), the social login's
 // token file, the pending-notifications file and the leaderboard's reward table.
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/FuzzWorld.h"
+#include "game/online/LeaderboardAvatar.h"
 #include "game/online/LeaderboardStatsData.h"
 #include "game/online/PlayFabController.h"
 #include "game/online/PlayFabLeaderboardController.h"
@@ -23,7 +24,14 @@ void BackendAnswer(std::string_view bytes) {
     std::optional<engine::DateTime> reset;
     int version = 0;
     if (game::PlayFabLeaderboardController::ReadLeaderboard(reply.data, rows, reset, version))
-        for (const auto& r : rows) fuzz::Require(r.Position >= 0, "a row's position is not negative");
+        for (const auto& r : rows) {
+            fuzz::Require(r.Position >= 0, "a row's position is not negative");
+            // The avatar a row shows: one of the drawn ones, or the default.
+            if (!r.Profile) continue;
+            const std::string sprite = game::LeaderboardAvatar::SpriteName(r.Profile->AvatarUrl, "http://127.0.0.1:1");
+            fuzz::Require(sprite.empty() || (sprite.rfind("avatar_", 0) == 0 && sprite.size() <= 8),
+                          "an avatar address names a drawn avatar or none");
+        }
     game::LeaderboardStatsData::FromJson(reply.data);
     game::UserAccountInfo::FromJson(reply.data);
 }

@@ -9,6 +9,7 @@
 #include "game/online/OnlineSettings.h"
 #include "game/online/PlayFabAuthController.h"
 #include "game/online/PlayFabController.h"
+#include "game/online/UILeaderboardScreen.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/social/SocialSdk.h"
 
@@ -75,8 +76,18 @@ ScriptResult Leaderboard(engine::ScriptContext& ctx, const Words& a) {
         Settle(ctx);
         return ScriptResult::Next();
     }
-    if (sub == "open") return ScriptResult::Fail("leaderboard open: the leaderboard popup is not built yet");
-    return ScriptResult::Fail("leaderboard: unknown sub-command '" + sub + "' (enable, score N)");
+    if (sub == "open") {
+        auto* placeholder = UILeaderboardScreen::Instance();
+        if (!placeholder) return ScriptResult::Fail("leaderboard open: no leaderboard popup in the scene (start a game first)");
+        UILeaderboardScreen* popup = placeholder->IsResourcesWrapper() ? placeholder->Load() : placeholder;
+        if (!popup) return ScriptResult::Fail("leaderboard open: the leaderboard popup did not load");
+        popup->Show(true, false);
+        // The page asks for its rows when shown; its answers and the around-player one settle.
+        if (!ctx.Frames(2)) return ScriptResult::Next();
+        Settle(ctx);
+        return ScriptResult::Next();
+    }
+    return ScriptResult::Fail("leaderboard: unknown sub-command '" + sub + "' (enable, score N, open)");
 }
 
 ScriptResult Social(engine::ScriptContext& ctx, const Words& a) {

@@ -6,6 +6,7 @@
 #include "game/online/PlayFabAuthController.h"
 #include "game/online/NotificationController.h"
 #include "game/online/PlayFabController.h"
+#include "game/online/UILeaderboardScreen.h"
 #include "platform/notifications/LocalNotificationService.h"
 
 namespace game {
@@ -30,7 +31,7 @@ void OnlineStateDump::Register(engine::Runtime& runtime) {
                           {"tempScores", PlayFabController::TempScores()},
                           {"current", service ? Row(service->CurrentLeaderboardUserStats) : nullptr},
                           {"previous", service ? Row(service->PreviousLeaderboardUserStats) : nullptr},
-                          {"page", nullptr}};
+                          {"page", UILeaderboardScreen::PageDump()}};
         dump["leaderboard"] = std::move(lb);
         auto token = FacebookController::AccessToken();
         dump["social"] = {{"loggedIn", FacebookController::IsLogin()},

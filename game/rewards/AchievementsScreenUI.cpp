@@ -12,6 +12,8 @@
 #include "game/core/ScrollConflictManager.h"
 #include "game/core/SoundManager.h"
 #include "game/online/PlayFabController.h"
+#include "game/online/UILeaderboardAchievementPage.h"
+#include "game/online/UILeaderboardFriendsPage.h"
 #include "game/online/UILeaderboardPage.h"
 #include "game/rewards/AchievementsController.h"
 #include "game/rewards/DailyTasksPageUI.h"
@@ -303,8 +305,13 @@ engine::GameObject* AchievementsScreenUI::BuildTemplate(engine::GameObject* pare
         BuildList<UIAchievementTasksPanel>(achievements->gameObject(), 0, pager->ScrollRect(), true);
 
     // The leaderboard's pages stay off while its service is.
-    auto* global = BuildPage<UILeaderboardPage>(pager, titlesContent->gameObject(), "LeaderboardPage", "Goals_LeaderboardTitle");
-    auto* friends = BuildPage<UILeaderboardPage>(pager, titlesContent->gameObject(), "FriendsPage", "Goals_FriendsTitle");
+    auto* global = BuildPage<UILeaderboardAchievementPage>(pager, titlesContent->gameObject(), "LeaderboardPage",
+                                                           "Goals_LeaderboardTitle");
+    global->_type = UILeaderboardPage::ELeaderboardType::GLOBAL;
+    UILeaderboardAchievementPage::BuildPage(global, global->gameObject(), pager->ScrollRect());
+    auto* friends = BuildPage<UILeaderboardFriendsPage>(pager, titlesContent->gameObject(), "FriendsPage", "Goals_FriendsTitle");
+    friends->_type = UILeaderboardPage::ELeaderboardType::FRIENDS;
+    UILeaderboardFriendsPage::BuildPage(friends, pager->ScrollRect());
     global->SetActive(false);
     friends->SetActive(false);
 

@@ -4,6 +4,8 @@
 #include "game/core/GameConstants.h"
 #include "game/core/GameScenes.h"
 #include "game/locations/LocationUpgradesUI.h"
+#include "game/online/UILeaderboardScreen.h"
+#include "game/online/UISocialLoginScreen.h"
 #include "game/rewards/AchievementsScreenUI.h"
 #include "game/rewards/UIAllQuestsScreen.h"
 #include "game/rewards/UIGameEventRewardsScreen.h"
@@ -23,7 +25,10 @@
 #include "game/screens/UILocationEndScreen.h"
 #include "game/screens/UIMessagesScreen.h"
 #include "game/screens/UITopBarManager.h"
+#include "game/shop/UIAddEnergyScreen.h"
+#include "game/shop/UIShopGemsScreen.h"
 #include "game/shop/UIShopScreen.h"
+#include "game/shop/UIStarterPackScreen.h"
 
 namespace game {
 
@@ -54,11 +59,16 @@ void GameScreens::PlaceInScene(engine::Scene& scene) {
     UIGameEventRewardsScreen::PlaceInScene(scene);
     UIGameEventsListScreen::PlaceInScene(scene);
     UIShopScreen::PlaceInScene(scene);
+    UIAddEnergyScreen::PlaceInScene(scene);
+    UIShopGemsScreen::PlaceInScene(scene);
+    UIStarterPackScreen::PlaceInScene(scene);
     UILocationEndScreen::PlaceInScene(scene);
     LocationUpgradesUI::PlaceInScene(scene);
     AchievementsScreenUI::PlaceInScene(scene);
     UIDaily7Screen::PlaceInScene(scene);
+    UILeaderboardScreen::PlaceInScene(scene);
     UIChestOpenScreen::PlaceInScene(scene);
+    UISocialLoginScreen::PlaceInScene(scene);
     EffectsManager::PlaceInScene(scene);
     UIMessagesScreen::PlaceInScene(scene);
     UILevelEndScreen::PlaceInScene(scene);

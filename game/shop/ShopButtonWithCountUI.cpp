@@ -17,9 +17,18 @@ void ShopButtonWithCountUI::SetShopInfo(const InappItem* item) {
             }
     }
     if (auto* profit = _profitText.get()) {
-        if (!item->ProfitText().empty()) profit->text = item->ProfitText();
+        if (!item->ProfitText().empty()) {
+            if (auto* params = _profitTextParamsManager.get()) params->SetParameterValue("COUNT", item->ProfitText());
+            else profit->text = item->ProfitText();
+        }
         profit->gameObject()->SetActive(!item->ProfitText().empty());
     }
+}
+
+void ShopButtonWithCountUI::SetStateAnimator(bool state) {
+    if (auto* a = _animator.get()) a->set_enabled(state);
+    for (auto& ref : _advancedAnimators)
+        if (auto* a = ref.get()) a->set_enabled(state);
 }
 
 }  // namespace game

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "game/config/RemoteConfigValues.h"
 #include "game/core/PrefsManager.h"
 #include "game/shop/ShopDataConfigs.h"
 #include "game/shop/UIShopExchangeButton.h"
+#include "game/shop/UIShopLayout.h"
 
 namespace game {
 
@@ -63,6 +65,17 @@ void UIEnergyOffers::OnExchangeSuccessGem() {
     PrefsManager::IncInt(EPrefsKey::energy_gems_used, 1, false, true);
     OnSuccess.Invoke();
     UpdatePrices();
+}
+
+UIEnergyOffers* UIEnergyOffers::Build(engine::GameObject* list) {
+    auto* offers = list->AddComponent<UIEnergyOffers>();
+    auto* coins = UIShopLayout::ExchangeRow("coins2energy1", list, "icon_coin", "icon_energy");
+    coins->_rewardsReason = ERewardsReason::shop_energy_by_coins;
+    auto* gems = UIShopLayout::ExchangeRow("gem2energy1", list, "icon_gem", "icon_energy");
+    gems->_rewardsReason = ERewardsReason::shop_energy_by_gem;
+    offers->_exchangeCoinButtons = coins;
+    offers->_exchangeGemButtons = gems;
+    return offers;
 }
 
 }  // namespace game

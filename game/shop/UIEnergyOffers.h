@@ -5,6 +5,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 
 class UIShopExchangeButton;
@@ -18,6 +22,8 @@ public:
     void UpdatePrices();
     // min(2^used x base, 2^31) as a saturated 32-bit price.
     static int ProgressedPrice(int base, int used);
+    // Adds the block to `list` with its coin and gem rows.
+    static UIEnergyOffers* Build(engine::GameObject* list);
 
     engine::Ref<UIShopExchangeButton> _exchangeCoinButtons;
     engine::Ref<UIShopExchangeButton> _exchangeGemButtons;

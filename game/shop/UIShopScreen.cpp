@@ -4,18 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/LayoutElement.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/core/AppEventsController.h"
-#include "game/core/LocalizationManager.h"
 #include "game/core/SoundManager.h"
 #include "game/online/AnalyticsController.h"
 #include "game/screens/GameStrings.h"
-#include "game/screens/ScreenBuild.h"
-#include "game/screens/ScreenTweener.h"
 #include "game/screens/UIMessagesScreen.h"
 #include "game/shop/InAppPurchasesManager.h"
 #include "game/shop/ShopButtonWithCountUI.h"
@@ -24,100 +17,16 @@
 #include "game/shop/ShopPopups.h"
 #include "game/shop/UIEnergyOffers.h"
 #include "game/shop/UIShopExchangeButton.h"
+#include "game/shop/UIShopLayout.h"
 
 namespace game {
 
 namespace {
 
-// Layout, in the canvas's 1080x1920 reference units.
 constexpr engine::Vector2 kPanelSize{980, 1560};
-constexpr engine::Vector2 kHeaderSize{980, 170};
-constexpr engine::Vector2 kCloseSize{120, 120};
 constexpr engine::Vector2 kListSize{920, 1330};
-constexpr engine::Vector2 kRowSize{900, 150};
-constexpr engine::Vector2 kSectionSize{900, 80};
-constexpr engine::Vector2 kIconSize{110, 110};
-constexpr engine::Vector2 kBuyButtonSize{260, 110};
-constexpr engine::Vector2 kProfitSize{150, 60};
-constexpr float kPanelHiddenY = -2200;
-constexpr int kTitleTextSize = 64, kRowTextSize = 52, kSectionTextSize = 44, kPriceTextSize = 44;
-const engine::Color kTitleColor(1, 1, 1, 1);
-const engine::Color kRowColor(0.35f, 0.22f, 0.12f, 1);
-const engine::Color kSectionColor(0.55f, 0.35f, 0.2f, 1);
 
 void Post(EAppEvent e) { AppEventsController::LogAction(e); }
-
-engine::RectTransform* Row(const std::string& name, engine::GameObject* list) {
-    auto* row = engine::RectTransform::Create(name, list);
-    row->set_sizeDelta(kRowSize);
-    auto* element = row->gameObject()->AddComponent<engine::LayoutElement>();
-    element->set_preferredHeight(kRowSize.y);
-    element->set_preferredWidth(kRowSize.x);
-    auto* back = row->gameObject()->AddComponent<engine::Image>();
-    back->sprite = "panel_inner";
-    back->raycastTarget = false;
-    return row;
-}
-
-void Section(const std::string& term, engine::GameObject* list) {
-    auto* row = engine::RectTransform::Create("Section_" + term, list);
-    row->set_sizeDelta(kSectionSize);
-    auto* element = row->gameObject()->AddComponent<engine::LayoutElement>();
-    element->set_preferredHeight(kSectionSize.y);
-    element->set_preferredWidth(kSectionSize.x);
-    ScreenBuild::Label(row->gameObject(), LocalizationManager::GetLocalization(term), kSectionTextSize, kSectionColor);
-}
-
-engine::Text* RowText(engine::GameObject* row, engine::Vector2 pos, engine::Vector2 size, const std::string& text) {
-    auto* box = ScreenBuild::Box("Count", row, {0, 0.5f}, pos, size);
-    auto* label = ScreenBuild::Label(box->gameObject(), text, kRowTextSize, kRowColor);
-    label->alignment = engine::TextAnchor::MiddleLeft;
-    return label;
-}
-
-engine::Button* BuyButton(const std::string& name, engine::GameObject* row, engine::Text*& priceText) {
-    auto* button = ScreenBuild::MakeButton(name, row, {1, 0.5f}, {-kBuyButtonSize.x * 0.5f - 20, 0}, kBuyButtonSize,
-                                           "button_green", "", kPriceTextSize);
-    priceText = button->gameObject()->GetComponentInChildren<engine::Text>(true);
-    return button;
-}
-
-ShopButtonWithCountUI* ProductRow(EInAppPurchaseItem id, engine::GameObject* list, const char* icon) {
-    const std::string name = engine::EnumToString(id);
-    auto* row = Row("Product_" + name, list);
-    ScreenBuild::Picture("Icon", row->gameObject(), {0, 0.5f}, {90, 0}, kIconSize, icon);
-    auto* count = RowText(row->gameObject(), {330, 0}, {260, 110}, "");
-    auto* profitBox = ScreenBuild::Picture("Profit", row->gameObject(), {0.5f, 0.5f}, {60, 0}, kProfitSize,
-                                           "button_orange");
-    auto* profit = ScreenBuild::Label(profitBox->gameObject(), "", 36, engine::Color::white());
-    engine::Text* price = nullptr;
-    auto* button = BuyButton(name, row->gameObject(), price);
-    auto* product = row->gameObject()->AddComponent<ShopButtonWithCountUI>();
-    product->_itemId = id;
-    product->_button = button;
-    product->_priceValueText = price;
-    product->_countText = count;
-    product->_profitText = profit;
-    profitBox->gameObject()->SetActive(false);
-    return product;
-}
-
-UIShopExchangeButton* ExchangeRow(const std::string& name, engine::GameObject* list, const char* priceIcon,
-                                  const char* rewardIcon) {
-    auto* row = Row("Exchange_" + name, list);
-    ScreenBuild::Picture("RewardIcon", row->gameObject(), {0, 0.5f}, {90, 0}, kIconSize, rewardIcon);
-    auto* reward = RowText(row->gameObject(), {330, 0}, {260, 110}, "");
-    engine::Text* price = nullptr;
-    auto* button = BuyButton(name, row->gameObject(), price);
-    price->alignment = engine::TextAnchor::MiddleCenter;
-    ScreenBuild::Picture("PriceIcon", button->gameObject(), {0, 0.5f}, {50, 0}, {70, 70}, priceIcon);
-    auto* exchange = row->gameObject()->AddComponent<UIShopExchangeButton>();
-    exchange->_button = button;
-    exchange->_priceCountText = price;
-    exchange->_rewardCountText = reward;
-    exchange->_buttonTransformForAnim = button->transform();
-    return exchange;
-}
 
 }  // namespace
 
@@ -293,84 +202,36 @@ void UIShopScreen::WriteDumpEntry(nlohmann::json& entry) {
 }
 
 engine::GameObject* UIShopScreen::BuildTemplate(engine::GameObject* parent) {
-    auto* root = ScreenBuild::Stretch("UIShopScreen", parent)->gameObject();
-    root->SetActive(false);
-    auto* fade = ScreenBuild::Stretch("Fade", root)->gameObject()->AddComponent<engine::Image>();
-    fade->color = engine::Color(0, 0, 0, 0);
-    auto* panel = ScreenBuild::Box("Panel", root, {0.5f, 0.5f}, {0, -40}, kPanelSize);
-    panel->gameObject()->AddComponent<engine::Image>()->sprite = "panel";
-    engine::GameObject* p = panel->gameObject();
-    auto* header = ScreenBuild::Picture("Header", p, {0.5f, 1}, {0, -kHeaderSize.y * 0.5f}, kHeaderSize, "panel_header");
-    ScreenBuild::Label(header->gameObject(), LocalizationManager::GetLocalization("ShopTitle"), kTitleTextSize, kTitleColor);
-    auto* close = ScreenBuild::MakeButton("Close", p, {1, 1}, {-kCloseSize.x * 0.5f - 10, -kCloseSize.y * 0.5f - 25},
-                                          kCloseSize, "button_close", "", 10);
-
-    auto* viewport = ScreenBuild::Box("Viewport", p, {0.5f, 1}, {0, -kHeaderSize.y - kListSize.y * 0.5f - 10}, kListSize);
-    viewport->gameObject()->AddComponent<engine::Image>()->color = {1, 1, 1, 0.01f};
-    viewport->gameObject()->AddComponent<engine::Mask>()->showMaskGraphic = false;
-    auto* content = engine::RectTransform::Create("Content", viewport->gameObject());
-    content->SetLayout({0, 1}, {1, 1}, {0, 0}, {0, 0});
-    content->set_pivot({0.5f, 1});
-    auto* list = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-    list->spacing = 14;
-    list->childAlignment = engine::TextAnchor::UpperCenter;
-    list->childForceExpandWidth = false;
-    list->childForceExpandHeight = false;
-    content->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit =
-        engine::ContentSizeFitter::FitMode::PreferredSize;
-    auto* scroll = viewport->gameObject()->AddComponent<engine::ScrollRect>();
-    scroll->content = content;
-    scroll->viewport = viewport;
-    scroll->horizontal = false;
-    scroll->vertical = true;
-
-    auto* screen = root->AddComponent<UIShopScreen>();
-    engine::GameObject* c = content->gameObject();
-    Section("SHOP_section_gems", c);
+    const UIShopLayout::Frame frame = UIShopLayout::MakeFrame("UIShopScreen", parent, kPanelSize, "ShopTitle");
+    const UIShopLayout::List list = UIShopLayout::MakeList(frame, kListSize);
+    auto* screen = frame.root->AddComponent<UIShopScreen>();
+    engine::GameObject* c = list.content;
+    UIShopLayout::Section("SHOP_section_gems", c);
     for (auto id : {EInAppPurchaseItem::gem1, EInAppPurchaseItem::gem2, EInAppPurchaseItem::gem3, EInAppPurchaseItem::gem4,
                     EInAppPurchaseItem::gem5, EInAppPurchaseItem::gem6})
-        screen->_shopButtons.emplace_back(ProductRow(id, c, "icon_gem"));
-    Section("SHOP_section_exchange", c);
+        screen->_shopButtons.emplace_back(UIShopLayout::ProductRow(id, c, "icon_gem"));
+    UIShopLayout::Section("SHOP_section_exchange", c);
     for (auto id : {EExchangeItemId::gem2coin1, EExchangeItemId::gem2coin2, EExchangeItemId::gem2coin3}) {
-        auto* exchange = ExchangeRow(engine::EnumToString(id), c, "icon_gem", "icon_coin");
+        auto* exchange = UIShopLayout::ExchangeRow(engine::EnumToString(id), c, "icon_gem", "icon_coin");
         exchange->_exchangeItemId = id;
         exchange->_rewardsReason = ERewardsReason::shop_coins_by_gems;
         screen->_exchangeButtons.emplace_back(exchange);
     }
-    Section("SHOP_section_energy", c);
-    auto* offers = c->AddComponent<UIEnergyOffers>();
-    auto* coinEnergy = ExchangeRow("coins2energy1", c, "icon_coin", "icon_energy");
-    coinEnergy->_rewardsReason = ERewardsReason::shop_energy_by_coins;
-    auto* gemEnergy = ExchangeRow("gem2energy1", c, "icon_gem", "icon_energy");
-    gemEnergy->_rewardsReason = ERewardsReason::shop_energy_by_gem;
-    offers->_exchangeCoinButtons = coinEnergy;
-    offers->_exchangeGemButtons = gemEnergy;
-    screen->_exchangeButtons.emplace_back(coinEnergy);
-    screen->_exchangeButtons.emplace_back(gemEnergy);
-    Section("SHOP_section_coins", c);
+    UIShopLayout::Section("SHOP_section_energy", c);
+    auto* offers = UIEnergyOffers::Build(c);
+    screen->_exchangeButtons.emplace_back(offers->_exchangeCoinButtons.get());
+    screen->_exchangeButtons.emplace_back(offers->_exchangeGemButtons.get());
+    UIShopLayout::Section("SHOP_section_coins", c);
     for (auto id : {EInAppPurchaseItem::gold_1, EInAppPurchaseItem::gold_2, EInAppPurchaseItem::gold_3,
                     EInAppPurchaseItem::gold_4, EInAppPurchaseItem::gold_5, EInAppPurchaseItem::gold_6})
-        screen->_shopButtons.emplace_back(ProductRow(id, c, "icon_coin"));
+        screen->_shopButtons.emplace_back(UIShopLayout::ProductRow(id, c, "icon_coin"));
 
-    // Covers the popup while a purchase waits for the store.
-    auto* block = ScreenBuild::Stretch("BlockImage", p);
-    block->gameObject()->AddComponent<engine::Image>()->color = engine::Color(0, 0, 0, 0.35f);
-
-    auto* tweener = root->AddComponent<ScreenTweener>();
-    tweener->_rectTransform = panel;
-    tweener->_pointsShow = {{0, {0, kPanelHiddenY}, engine::Ease::Linear, {0.7f, 0.7f, 1}},
-                            {0.3f, {0, 30}, engine::Ease::OutQuad, {1.02f, 1.02f, 1}},
-                            {0.1f, {0, 0}, engine::Ease::InOutSine, {1, 1, 1}}};
-    tweener->_pointsHide = {{0, {0, 0}}, {0.3f, {0, kPanelHiddenY}, engine::Ease::InQuad, {0.7f, 0.7f, 1}}};
-    screen->_mainSceneObject = p;
-    screen->_fadeImage = fade;
-    screen->_screenTweener = tweener;
-    screen->_closeButtons = {close};
-    screen->_blockImage = block->gameObject();
+    UIShopLayout::Attach(screen, frame);
+    screen->_blockImage = UIShopLayout::BlockImage(frame);
     screen->_uiEnergyOffers = offers;
-    screen->_scrollbar = scroll;
-    root->SetActive(true);
-    return root;
+    screen->_scrollbar = list.scroll;
+    frame.root->SetActive(true);
+    return frame.root;
 }
 
 }  // namespace game

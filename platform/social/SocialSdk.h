@@ -45,6 +45,7 @@ public:
     void Graph(const std::string& path, const std::string& fields, std::function<void(const SocialGraphResult&)> callback);
 
     void SetPrompt(ISocialLoginPrompt* prompt) { _prompt = prompt; }
+    ISocialLoginPrompt* Prompt() const { return _prompt; }
     // A login is waiting for the dialog's answer (which a script may give instead).
     bool HasPendingPrompt() const { return static_cast<bool>(_pendingAnswer); }
     void Answer(const SocialPromptAnswer& answer);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "e2e/ExecutableFixture.h"
@@ -90,6 +92,45 @@ TEST_F(ShopPurchaseTest, AKillAfterTheGrantsCommitOnlyConfirmsAtTheNextStart) {
     EXPECT_EQ(Gems(next) - gems, 115);
     EXPECT_EQ(States(next), std::vector<std::string>{"gem3:confirmed"});
     EXPECT_TRUE(next["store"]["unconfirmed"].empty());
+}
+
+TEST_F(ShopPurchaseTest, TheEnergyAndStarterPackPopupsLookAsTheyShould) {
+    const std::string energy = dir + "/energy.png", starter = dir + "/starter.png";
+    PlayAndDump("menu-play\nview field\nshop open energy\nwait 1\nscreenshot " + energy +
+                "\nshop press close\nwait 1\nshop open starter\nwait 1\nscreenshot " + starter + "\n");
+    EXPECT_TRUE(Looks(energy, "shop_energy"));
+    EXPECT_TRUE(Looks(starter, "shop_starter"));
+}
+
+TEST_F(ShopPurchaseTest, TheStarterPackIsMarkedBoughtByItsGrantAndNotOfferedAgain) {
+    const auto before = PlayAndDump("menu-play\nview field\n");
+    const auto bought = PlayAndDump("menu-play\nview field\nshop open starter\nshop press starter_pack\n"
+                                    "store approve\nwait 1\n");
+    EXPECT_EQ(bought["wallet"]["gems"].get<int>() - Gems(before), 100);
+    EXPECT_EQ(bought["shop"]["starterPack"]["bought"], true);
+    EXPECT_EQ(bought["shop"]["popup"], nullptr);  // the popup closed itself
+    // Bought once it stays bought: a later start neither runs nor offers it.
+    const auto later = PlayAndDump("menu-play\nview field\n");
+    EXPECT_EQ(later["shop"]["starterPack"]["bought"], true);
+    EXPECT_EQ(later["shop"]["starterPack"]["running"], false);
+    EXPECT_EQ(States(later), std::vector<std::string>{"starter_pack:confirmed"});
+}
+
+TEST_F(ShopPurchaseTest, ACorruptStoreFileIsMovedAsideAndTheStoreStartsAnew) {
+    std::filesystem::create_directories(Data());
+    {
+        std::ofstream f(Data() + "/store.db", std::ios::binary);
+        f << "this is not a database, only words that fill a page of the file and more";
+        for (int i = 0; i < 200; ++i) f << " garbage";
+    }
+    const int gems = Gems(PlayAndDump("menu-play\nview field\n"));
+    int aside = 0;
+    for (const auto& e : std::filesystem::directory_iterator(Data()))
+        if (e.path().filename().string().rfind("store.db.corrupt-", 0) == 0) ++aside;
+    EXPECT_EQ(aside, 1);
+    const auto after = PlayAndDump(std::string(kStart) + "shop press gem1\nstore approve\nwait 1\n");
+    EXPECT_EQ(Gems(after) - gems, 20);
+    EXPECT_EQ(after["store"]["initialized"], true);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@ int64_t BackendClock::Now() const {
     return std::chrono::duration_cast<std::chrono::seconds>(now).count() + _offset.load();
 }
 
-double BackendClock::WeekFraction(int version) const {
-    double f = double(Now() - WeekStart(version)) / double(WeekSeconds);
+double BackendClock::WeekFractionAt(int version, int64_t t) {
+    double f = double(t - WeekStart(version)) / double(WeekSeconds);
     return f < 0 ? 0 : (f > 1 ? 1 : f);
 }
 

@@ -20,7 +20,8 @@ public:
     static int VersionAt(int64_t t) { return static_cast<int>((t - EpochMonday) / WeekSeconds); }
     static int64_t WeekStart(int version) { return EpochMonday + int64_t(version) * WeekSeconds; }
     // How far the week of `version` has run at `now`, 0..1.
-    double WeekFraction(int version) const;
+    double WeekFraction(int version) const { return WeekFractionAt(version, Now()); }
+    static double WeekFractionAt(int version, int64_t t);
 
 private:
     std::atomic<int64_t> _offset{0};

@@ -96,8 +96,8 @@ json ErrorBody(const ApiError& e) {
 
 }  // namespace
 
-BackendServer::BackendServer(const std::string& dataDir, bool admin)
-    : _http(std::make_unique<httplib::Server>()), _store(dataDir), _admin(admin) {
+BackendServer::BackendServer(const std::string& dataDir, bool admin, bool cacheRankings)
+    : _http(std::make_unique<httplib::Server>()), _store(dataDir), _admin(admin), _cacheRankings(cacheRankings) {
     std::random_device rd;
     _idState = (uint64_t(rd()) << 32) ^ rd() ^ uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     if (_store.ok()) {
@@ -335,14 +335,14 @@ void BackendServer::RegisterClient() {
         int count = Int(b, "MaxResultsCount", 1, MaxRows, 10);
         int start = Int(b, "StartPosition", 0, 1000000, 0);
         int version = ResolveVersion(b);
-        return LeaderboardResult(Ranking(name, version, ctx), size_t(start), size_t(count), version,
+        return LeaderboardResult(*Ranking(name, version, ctx), size_t(start), size_t(count), version,
                                  Member(b, "ProfileConstraints"));
     });
     Route("/Client/GetLeaderboardAroundPlayer", true, [this](const json& b, CallContext& ctx) {
         std::string name = Statistic(b);
         int count = Int(b, "MaxResultsCount", 1, MaxRows, 10);
         int version = ResolveVersion(b);
-        return AroundPlayer(Ranking(name, version, ctx), ctx, count, version, Member(b, "ProfileConstraints"));
+        return AroundPlayer(*Ranking(name, version, ctx), ctx, count, version, Member(b, "ProfileConstraints"));
     });
     Route("/Client/GetFriendLeaderboard", true, [this](const json& b, CallContext& ctx) {
         std::string name = Statistic(b);
@@ -351,9 +351,9 @@ void BackendServer::RegisterClient() {
         int version = ResolveVersion(b);
         auto all = Ranking(name, version, ctx);
         std::vector<Entry> rows;
-        if (Flag(b, "IncludeFacebookFriends")) rows = FriendsOf(all, ctx);
+        if (Flag(b, "IncludeFacebookFriends")) rows = FriendsOf(*all, ctx);
         else
-            for (auto& e : all)
+            for (auto& e : *all)
                 if (e.id == ctx.accountId) rows.push_back(e);
         return LeaderboardResult(rows, size_t(start), size_t(count), version, Member(b, "ProfileConstraints"));
     });
@@ -362,7 +362,7 @@ void BackendServer::RegisterClient() {
         int count = Int(b, "MaxResultsCount", 1, MaxRows, 10);
         int version = ResolveVersion(b);
         auto all = Ranking(name, version, ctx);
-        auto rows = Flag(b, "IncludeFacebookFriends") ? FriendsOf(all, ctx) : std::vector<Entry>{};
+        auto rows = Flag(b, "IncludeFacebookFriends") ? FriendsOf(*all, ctx) : std::vector<Entry>{};
         return AroundPlayer(rows, ctx, count, version, Member(b, "ProfileConstraints"));
     });
     Route("/Client/ExecuteCloudScript", true, [this](const json& b, CallContext& ctx) {
@@ -375,7 +375,7 @@ void BackendServer::RegisterClient() {
             int count = Int(args, "maxResultsCount", 1, MaxRows, 10);
             const json& v = Member(args, "version");
             int version = v.is_null() ? _clock.Version() : Int(args, "version", 0, _clock.Version(), 0);
-            result = LeaderboardResult(Ranking(name, version, ctx), 0, size_t(count), version,
+            result = LeaderboardResult(*Ranking(name, version, ctx), 0, size_t(count), version,
                                        Member(args, "profileConstraints"));
         } else if (fn == "getPlayerLeaderboard") {
             result = PlayerLeaderboard(Statistic(args, "statisticName"), Int(args, "countVersions", 1, 10, 2), ctx);
@@ -395,11 +395,35 @@ int BackendServer::ResolveVersion(const json& body) const {
     return Int(body, "Version", 0, _clock.Version(), 0);
 }
 
-std::vector<BackendServer::Entry> BackendServer::Ranking(const std::string& statistic, int version,
+BackendServer::RankingRows BackendServer::Ranking(const std::string& statistic, int version, const CallContext& ctx) {
+    if (!_cacheRankings)
+        return std::make_shared<const std::vector<Entry>>(RankAll(statistic, version, _clock.WeekFraction(version), ctx));
+    // The simulated points move once a minute; the real ones with every write to the store.
+    const int64_t minute = _clock.Now() / 60;
+    const uint64_t writes = _store.Writes();
+    std::lock_guard g(_rankingLock);
+    for (auto& c : _rankings)
+        if (c.version == version && c.statistic == statistic && c.baseUrl == ctx.baseUrl) {
+            if (c.minute != minute || c.writes != writes) {
+                c.rows = std::make_shared<const std::vector<Entry>>(
+                    RankAll(statistic, version, BackendClock::WeekFractionAt(version, minute * 60), ctx));
+                c.minute = minute;
+                c.writes = writes;
+            }
+            return c.rows;
+        }
+    if (_rankings.size() >= 8) _rankings.erase(_rankings.begin());
+    CachedRanking c{statistic, ctx.baseUrl, version, minute, writes,
+                    std::make_shared<const std::vector<Entry>>(
+                        RankAll(statistic, version, BackendClock::WeekFractionAt(version, minute * 60), ctx))};
+    _rankings.push_back(c);
+    return c.rows;
+}
+
+std::vector<BackendServer::Entry> BackendServer::RankAll(const std::string& statistic, int version, double fraction,
                                                          const CallContext& ctx) {
     std::vector<Entry> rows;
     rows.reserve(SimulatedWorld::PlayerCount + 16);
-    double fraction = _clock.WeekFraction(version);
     for (const auto& p : _world.Players()) {
         Entry e;
         e.id = p.id;
@@ -489,7 +513,8 @@ json BackendServer::PlayerLeaderboard(const std::string& statistic, int countVer
     json stats = json::array();
     for (int k = 0; k < countVersions && current - k >= 0; ++k) {
         int version = current - k;
-        auto rows = Ranking(statistic, version, ctx);
+        auto ranking = Ranking(statistic, version, ctx);
+        const std::vector<Entry>& rows = *ranking;
         size_t self = rows.size();
         for (size_t i = 0; i < rows.size(); ++i)
             if (rows[i].id == ctx.accountId) self = i;

@@ -41,7 +41,8 @@ public:
     static constexpr int MaxIncrement = 100000;
     static constexpr int64_t TokenLifetime = 60LL * 24 * 3600;
 
-    BackendServer(const std::string& dataDir, bool admin);
+    // `cacheRankings` false ranks every player on every query (the naive way the bench compares).
+    BackendServer(const std::string& dataDir, bool admin, bool cacheRankings = true);
     ~BackendServer();
 
     // Binds 127.0.0.1:`port` (0: a free one) and answers the port, or -1.
@@ -77,7 +78,10 @@ private:
         bool hasProfile = true;
         int value = 0;
     };
-    std::vector<Entry> Ranking(const std::string& statistic, int version, const CallContext& ctx);
+    using RankingRows = std::shared_ptr<const std::vector<Entry>>;
+    // A week's ranking, kept until the store changes or its minute of simulated points passes.
+    RankingRows Ranking(const std::string& statistic, int version, const CallContext& ctx);
+    std::vector<Entry> RankAll(const std::string& statistic, int version, double fraction, const CallContext& ctx);
     std::vector<Entry> FriendsOf(const std::vector<Entry>& ranking, const CallContext& ctx);
     nlohmann::json EntryJson(const Entry& e, int position, const nlohmann::json& constraints) const;
     nlohmann::json LeaderboardResult(const std::vector<Entry>& rows, size_t start, size_t count, int version,
@@ -103,6 +107,17 @@ private:
     std::map<std::string, Injection> _injections;  // by path, "*" for every path
     std::mutex _idLock;
     uint64_t _idState = 0;
+    struct CachedRanking {
+        std::string statistic;
+        std::string baseUrl;
+        int version = 0;
+        int64_t minute = 0;
+        uint64_t writes = 0;
+        RankingRows rows;
+    };
+    bool _cacheRankings = true;
+    std::mutex _rankingLock;
+    std::vector<CachedRanking> _rankings;  // a few weeks and names at most
 };
 
 }  // namespace backend

@@ -1,5 +1,7 @@
 #include "BackendStore.h"
 
+#include <cstring>
+
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -94,6 +96,7 @@ void BackendStore::Run(const char* sql, const std::vector<std::string>& args,
                        const std::function<void(const std::vector<std::string>&)>& onRow) {
     std::lock_guard g(_lock);
     if (!_db) throw std::runtime_error("no store");
+    if (std::strncmp(sql, "SELECT", 6) != 0) ++_writes;
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(_db, sql, -1, &st, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(_db));
     for (size_t i = 0; i < args.size(); ++i)

@@ -3,6 +3,7 @@
 // statistics (one row per account, name and week; old weeks are kept), the cloud slot and the
 // social stand-in's tokens, in one SQLite file. A file that cannot be opened or fails its check is
 // moved aside (kept) and a fresh one made. Calls are serialised by one lock.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -72,6 +73,9 @@ public:
 
     std::optional<std::string> Meta(const std::string& key);
     void SetMeta(const std::string& key, const std::string& value);
+    // Counts the statements that may have changed the store, so what is read from it can be kept
+    // until the next one.
+    uint64_t Writes() const { return _writes.load(); }
 
 private:
     bool Open(const std::string& path);
@@ -83,6 +87,7 @@ private:
     sqlite3* _db = nullptr;
     std::string _movedAside;
     std::recursive_mutex _lock;
+    std::atomic<uint64_t> _writes{0};
 };
 
 }  // namespace backend

@@ -58,7 +58,9 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
     signal(SIGPIPE, SIG_IGN);
 
-    backend::BackendServer server(data, admin);
+    // The bench compares the kept week rankings with ranking every player on every query.
+    const char* naive = std::getenv("BRINDLEMOOR_BACKEND_NAIVE_RANKING");
+    backend::BackendServer server(data, admin, !(naive && std::string(naive) == "1"));
     if (!server.StoreNote().empty())
         std::fprintf(stderr, "backend -> the store could not be read; it was moved to '%s'\n", server.StoreNote().c_str());
     if (!server.StoreOk()) std::fprintf(stderr, "backend -> no store could be opened in '%s'\n", data.c_str());
