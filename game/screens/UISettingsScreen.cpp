@@ -20,6 +20,8 @@
 #include "game/core/VibrationManager.h"
 #include "game/core/MailSender.h"
 #include "game/online/AnalyticsController.h"
+#include "game/online/FacebookController.h"
+#include "game/screens/ActivityIndicatorController.h"
 #include "game/screens/LocalizedLabel.h"
 #include "game/screens/PopupFrame.h"
 #include "game/screens/ScreenBuild.h"
@@ -36,7 +38,7 @@ namespace {
 using Flags = EAnalyticsFlags;
 
 // Layout, in 1080x1920 reference units.
-constexpr engine::Vector2 kPanelSize{940, 1500};
+constexpr engine::Vector2 kPanelSize{940, 1660};
 constexpr float kRowTop = -250;
 constexpr float kRowStep = 150;
 constexpr engine::Vector2 kRowLabelSize{480, 100};
@@ -120,6 +122,7 @@ void UISettingsScreen::OnStarted() {
     BindClick(shareButton, &UISettingsScreen::ShareOnClick);
     BindClick(contactButton, &UISettingsScreen::OnContactUsClick);
     BindClick(fbLikeButton, &UISettingsScreen::OnFBLikeClick);
+    BindClick(fbButton, &UISettingsScreen::FBButtonClick);
     InitializeSwitches();
 }
 
@@ -160,7 +163,72 @@ void UISettingsScreen::OnBeforeShow() {
         const bool shown = !PrefsManager::GetBool(EPrefsKey::fb_like, false, false);
         if (like->activeSelf() != shown) like->SetActive(shown);
     }
+    SubscribeEvents();
     ReportShow(EScreenId::Settings, "", true, true);
+}
+
+void UISettingsScreen::SubscribeEvents() {
+    if (_subscribed || IsResourcesWrapper()) return;
+    _subscribed = true;
+    FacebookController::onLogin().Add(this, &UISettingsScreen::OnFacebookLogin);
+    FacebookController::onLogout().Add(this, &UISettingsScreen::OnFacebookLogout);
+}
+
+void UISettingsScreen::UnsubscribeEvents() {
+    if (!_subscribed) return;
+    _subscribed = false;
+    FacebookController::onLogin().Remove(this, &UISettingsScreen::OnFacebookLogin);
+    FacebookController::onLogout().Remove(this, &UISettingsScreen::OnFacebookLogout);
+}
+
+void UISettingsScreen::FBButtonClick() {
+    AnalyticsController::TrackButtonClick(EScreenId::Settings, EButtonId::FbLogin, Flags::AppMetrica);
+    if (auto* busy = ActivityIndicatorController::Instance()) busy->LaunchIndicator();
+    if (FacebookController::IsLogin()) {
+        FacebookController::LogOut();
+        return;
+    }
+    engine::Ref<UISettingsScreen> self(this);
+    // Whatever the outcome, the overlay goes and the texts follow the state.
+    FacebookController::LogIn([self](bool) {
+        if (auto* s = self.get()) s->OnFacebookLogin();
+    });
+}
+
+void UISettingsScreen::OnFacebookLogin() {
+    if (auto* busy = ActivityIndicatorController::Instance()) busy->StopIndicator(false);
+    SetFBTextState();
+    if (!FacebookController::IsLogin() || PrefsManager::GetBool(EPrefsKey::fb_login_once, false, false)) return;
+    {
+        // The coins and the mark commit together: the first login pays once, after any kill.
+        PrefsTransactionScope grant;
+        PrefsManager::SetBool(EPrefsKey::fb_login_once, true, false, true);
+        if (auto* player = ApplicationController::PlayerDataController_())
+            player->ChangeCoinsCount(CoinsForFbLogin, true, true, ERewardsReason::APP_FB_LOGIN, "");
+    }
+    AnalyticsController::TrackFbFirstLoginSuccess(CoinsForFbLogin, Flags::AppMetrica);
+}
+
+void UISettingsScreen::OnFacebookLogout() {
+    if (auto* busy = ActivityIndicatorController::Instance()) busy->StopIndicator(false);
+    SetFBTextState();
+}
+
+void UISettingsScreen::SetFBTextState() {
+    const bool in = FacebookController::IsLogin();
+    auto show = [](const engine::Ref<engine::GameObject>& ref, bool shown) {
+        if (auto* go = ref.get(); go && go->activeSelf() != shown) go->SetActive(shown);
+    };
+    show(fbLoginText, !in);
+    show(fbLogoutText, in);
+    if (auto* like = fbLikeObject.get()) {
+        const bool shown = in && !PrefsManager::GetBool(EPrefsKey::fb_like, false, false);
+        if (like->activeSelf() != shown) like->SetActive(shown);
+    }
+    show(fbLoginRewardGroup, !in && !PrefsManager::GetBool(EPrefsKey::fb_login_once, false, false));
+    if (in)
+        if (auto* b = fbButton.get(); b && b->transform()->parent())
+            if (auto* holder = b->transform()->parent()->gameObject(); holder && holder->activeSelf()) holder->SetActive(false);
 }
 
 void UISettingsScreen::CheckVibrationToggler() {
@@ -329,6 +397,19 @@ engine::GameObject* UISettingsScreen::BuildTemplate(engine::GameObject* parent) 
                             "MenuButtonTitle");
     auto* like = TermButton("FbLikeButton", p, {kButtonX, kButtonsTop - 2 * kButtonStepY}, "button_purple",
                             "FbLikeButtonTitle");
+    // The social login: its own holder, hidden once logged in.
+    auto* fbHolder = ScreenBuild::Box("FbButtonHolder", p, {0.5f, 1}, {0, kButtonsTop - 3 * kButtonStepY},
+                                      {kButtonSize.x * 2 + 30, kButtonSize.y});
+    auto* fb = ScreenBuild::MakeButton("FbButton", fbHolder->gameObject(), {0.5f, 0.5f}, {0, 0},
+                                       {kButtonSize.x * 2 + 30, kButtonSize.y}, "button_purple", "", kButtonTextSize);
+    auto* fbLabel = fb->gameObject()->GetComponentInChildren<engine::Text>(true);
+    LocalizedLabel::Attach(fbLabel, "FbLoginButtonTitle");
+    auto* fbLogout = ScreenBuild::Stretch("LogoutText", fb->gameObject())->gameObject();
+    LocalizedLabel::Attach(ScreenBuild::Label(fbLogout, "", kButtonTextSize, engine::Color::white()), "FbLogoutButtonTitle");
+    fbLogout->SetActive(false);
+    auto* fbReward = ScreenBuild::Picture("RewardGroup", fb->gameObject(), {1, 1}, {-50, -10}, {120, 60}, "badge_red");
+    auto* fbRewardText = ScreenBuild::Label(fbReward->gameObject(), "+" + std::to_string(CoinsForFbLogin), 34,
+                                            engine::Color::white());
 
     auto* screen = root->AddComponent<UISettingsScreen>();
     frame.Bind(*screen);
@@ -343,6 +424,11 @@ engine::GameObject* UISettingsScreen::BuildTemplate(engine::GameObject* parent) 
     screen->_languageSettings = languages;
     screen->fbLikeObject = like->gameObject();
     screen->fbLikeButton = like;
+    screen->fbButton = fb;
+    screen->fbLoginText = fbLabel->gameObject();
+    screen->fbLogoutText = fbLogout;
+    screen->fbLoginRewardGroup = fbReward->gameObject();
+    screen->fbLoginRewardText = fbRewardText;
     root->SetActive(true);
     return root;
 }

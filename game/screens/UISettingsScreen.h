@@ -43,10 +43,15 @@ public:
     engine::Ref<UILanguageSettings> _languageSettings;
     engine::Ref<engine::GameObject> fbLikeObject;
     engine::Ref<engine::Button> fbLikeButton;
+    engine::Ref<engine::Button> fbButton;
+    engine::Ref<engine::GameObject> fbLoginText;
+    engine::Ref<engine::GameObject> fbLogoutText;
+    engine::Ref<engine::GameObject> fbLoginRewardGroup;
+    engine::Ref<engine::Text> fbLoginRewardText;
 
     virtual void CheckFbRewards() {}
     virtual void CheckVibrationToggler();
-    virtual void UnsubscribeEvents() {}
+    virtual void UnsubscribeEvents();
     virtual void OnContactUsClick();
     virtual void RateOnClick();
 
@@ -61,6 +66,7 @@ public:
     void ShareOnClick();
     void OnLoadMenuClick();
     void OnFBLikeClick();
+    void FBButtonClick();
     void ToggleSoundOnClick(bool value);
     void ToggleMusicOnClick(bool value);
     void ToggleVibrationOnClick(bool value);
@@ -73,11 +79,16 @@ public:
 private:
     void BindClick(const engine::Ref<engine::Button>& button, void (UISettingsScreen::*method)());
     void FinishFbLike();
+    void OnFacebookLogin();
+    void OnFacebookLogout();
+    void SetFBTextState();
+    void SubscribeEvents();
     void InitializeSwitches();
 
     bool _leftApp = false;
     bool _fblikeClicked = false;
     bool _switchesReady = false;
+    bool _subscribed = false;
 };
 
 }  // namespace game

@@ -27,12 +27,16 @@
 #include "game/screens/UILanguageButton.h"
 #include "game/screens/UILanguageSettings.h"
 #include "game/screens/UILevelRewardObjectCell.h"
+#include "game/online/FacebookController.h"
+#include "game/online/OnlineSettings.h"
 #include "game/screens/UILevelScreen.h"
 #include "game/screens/UISettingsScreen.h"
 #include "game/screens/UISettingsToggler.h"
 #include "platform/ads/MediationSdk.h"
 #include "platform/device/LinkOpener.h"
 #include "platform/device/VibratorService.h"
+#include "platform/social/SocialSdk.h"
+#include "tests/game/online/OnlineTestBackend.h"
 #include "tests/game/field/FieldFixture.h"
 #include "ReferenceScreens.h"
 #include "engine/render/Renderer.h"
@@ -246,6 +250,51 @@ TEST_F(SettingsScreenTest, ThePageVisitPaysOnceEvenFromANewPopup) {
     second->OnFBLikeClick();
     rt->RunFor(0.5);
     EXPECT_EQ(Wallet().CoinsCount(), coins + game::UISettingsScreen::CoinsForFbLikePage);
+}
+
+TEST_F(SettingsScreenTest, TheFirstSocialLoginPaysOnceAndTheButtonFollowsTheLogin) {
+    game::OnlineSettings::Configure(rt->dataDir());
+    game::FacebookController::Initialize();
+    ASSERT_TRUE(online_test::WaitFor(*rt, [] { return game::FacebookController::IsInit(); }));
+    auto* popup = Open<game::UISettingsScreen>();
+    ASSERT_NE(popup, nullptr);
+    const int coins = Wallet().CoinsCount();
+    auto answer = [&](platform::SocialPromptAnswer::Kind kind) {
+        auto& sdk = platform::SocialSdk::Current();
+        ASSERT_TRUE(online_test::WaitFor(*rt, [&] { return sdk.HasPendingPrompt(); }));
+        platform::SocialPromptAnswer a;
+        a.kind = kind;
+        a.profile = "anna";
+        a.permissions = game::FacebookController::Permissions();
+        sdk.Answer(a);
+        online_test::WaitFor(*rt, [] { return !game::FacebookController::WaitLogin(); });
+        rt->Frames(2);
+    };
+    // A failed login pays nothing and leaves the button as it was.
+    popup->fbButton->onClick();
+    answer(platform::SocialPromptAnswer::Kind::Fail);
+    EXPECT_EQ(Wallet().CoinsCount(), coins);
+    EXPECT_TRUE(popup->fbLoginText->activeSelf());
+    EXPECT_TRUE(popup->fbLoginRewardGroup->activeSelf());
+
+    popup->fbButton->onClick();
+    answer(platform::SocialPromptAnswer::Kind::Pick);
+    ASSERT_TRUE(game::FacebookController::IsLogin());
+    EXPECT_EQ(Wallet().CoinsCount(), coins + game::UISettingsScreen::CoinsForFbLogin);
+    EXPECT_TRUE(PrefsManager::GetBool(EPrefsKey::fb_login_once, false, false));
+    EXPECT_TRUE(popup->fbLogoutText->activeSelf());
+    EXPECT_FALSE(popup->fbLoginText->activeSelf());
+    EXPECT_TRUE(popup->fbLikeObject->activeSelf()) << "the page visit is offered once logged in";
+
+    // Out and in again: nothing more.
+    game::FacebookController::LogOut();
+    rt->Frames(2);
+    EXPECT_TRUE(popup->fbLoginText->activeSelf());
+    EXPECT_FALSE(popup->fbLoginRewardGroup->activeSelf()) << "the first login was paid";
+    popup->fbButton->gameObject()->transform()->parent()->gameObject()->SetActive(true);
+    popup->fbButton->onClick();
+    answer(platform::SocialPromptAnswer::Kind::Pick);
+    EXPECT_EQ(Wallet().CoinsCount(), coins + game::UISettingsScreen::CoinsForFbLogin);
 }
 
 // --- consent
