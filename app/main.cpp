@@ -10,6 +10,7 @@
 #include "game/rewards/EventStateDump.h"
 #include "game/online/OnlineStateDump.h"
 #include "game/screens/GoalsStateDump.h"
+#include "game/screens/NarrativeStateDump.h"
 #include "game/screens/GameScriptCommands.h"
 #include "game/screens/PopupStateDump.h"
 #include "game/screens/SettingsStateDump.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
         game::ShopStateDump::Register(runtime);
         game::OnlineStateDump::Register(runtime);
         game::GoalsStateDump::Register(runtime);
+        game::NarrativeStateDump::Register(runtime);
 #if BRINDLEMOOR_DEV_TOOLS
         game::DevDemo::Register(runtime);
 #endif

@@ -87,6 +87,8 @@ std::string TapScriptCommand::WhyNotTappable(Runtime& runtime, const std::string
     GameObject* go = Find(runtime, path);
     if (!go) return "no object";
     if (!go->activeInHierarchy()) return "the object is inactive";
+    // A switched-off canvas (a closed overlay) takes no taps; say so rather than what lies below.
+    if (!Visible(go)) return "the object is not shown (its canvas is off or faded out)";
     return WhyCovered(go);
 }
 

@@ -322,7 +322,7 @@ void LocationScreenManager::BuildScene(engine::Scene& scene) {
 
     BetweenScreenControllerUI* between = BetweenScreenControllerUI::Build(root, camera);
     auto* upgrades = engine::GameObject::Create("LocationUpgradesManager", root)->AddComponent<LocationUpgradesManager>();
-    engine::GameObject::Create("LocationUpgradeObjectNarrative", root)->AddComponent<LocationUpgradeObjectNarrative>();
+    LocationUpgradeObjectNarrative::PlaceInScene(scene);
     UILocationManager* screen = UILocationManager::Build(scene);
 
     manager->_locationCameraScaler = engine::Ref<engine::CameraScaler>(scaler);

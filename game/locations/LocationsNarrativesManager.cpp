@@ -92,7 +92,13 @@ const Table& TheTable() {
 
 LocationsNarrativesManager::Starter StarterOf(std::optional<std::string> name) {
     if (!name) return {};
-    return [member = *name](LocationsNarrativesManager::Action done) { NarrativeController::Show(member, std::move(done)); };
+    // Bound to the runner at each start (it is made when there is none yet).
+    return [member = *name](LocationsNarrativesManager::Action done) {
+        if (auto* runner = NarrativeController::Instance())
+            runner->Play(member, std::move(done));
+        else if (done)
+            done();
+    };
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ void UIGameEventsListScreen::OnBeforeShow() {
 void UIGameEventsListScreen::OnAfterShow() {
     IResourcesPopupScreen::OnAfterShow();
     if (!PrefsManager::GetBool(EPrefsKey::eventslist_opened_once, false)) {
-        NarrativeController::Show("ShowNarrativeTutorialEventScreen");
+        if (auto* narratives = NarrativeController::Instance()) narratives->ShowNarrativeTutorialEventScreen();
         PrefsManager::SetBool(EPrefsKey::eventslist_opened_once, true, false, true);
     }
 }

@@ -4,6 +4,8 @@
 #include "game/core/GameConstants.h"
 #include "game/core/GameScenes.h"
 #include "game/locations/LocationUpgradesUI.h"
+#include "game/locations/NarrativeUI.h"
+#include "game/locations/UIStoryScreen.h"
 #include "game/online/UILeaderboardScreen.h"
 #include "game/online/UISocialLoginScreen.h"
 #include "game/rewards/AchievementsScreenUI.h"
@@ -63,6 +65,7 @@ void GameScreens::PlaceInScene(engine::Scene& scene) {
     UIShopGemsScreen::PlaceInScene(scene);
     UIStarterPackScreen::PlaceInScene(scene);
     UILocationEndScreen::PlaceInScene(scene);
+    UIStoryScreen::PlaceInScene(scene);
     LocationUpgradesUI::PlaceInScene(scene);
     AchievementsScreenUI::PlaceInScene(scene);
     UIDaily7Screen::PlaceInScene(scene);
@@ -73,6 +76,7 @@ void GameScreens::PlaceInScene(engine::Scene& scene) {
     UIMessagesScreen::PlaceInScene(scene);
     UILevelEndScreen::PlaceInScene(scene);
     GameFailedUI::PlaceInScene(scene);
+    NarrativeUI::PlaceInScene(scene);
 }
 
 }  // namespace game

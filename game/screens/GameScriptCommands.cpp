@@ -7,6 +7,7 @@
 #include "game/online/OnlineScriptCommands.h"
 #include "game/screens/FieldScriptCommands.h"
 #include "game/screens/PopupScriptCommands.h"
+#include "game/screens/NarrativeScriptCommands.h"
 #include "game/shop/ShopScriptCommands.h"
 #include "game/screens/ViewScriptCommands.h"
 #if BRINDLEMOOR_DEV_TOOLS
@@ -23,6 +24,7 @@ void RegisterGameScriptCommands(engine::ScriptCommands& commands) {
     DevOverlayScriptCommands::Register(commands);
     ShopScriptCommands::Register(commands);
     ViewScriptCommands::Register(commands);
+    NarrativeScriptCommands::Register(commands);
     OnlineScriptCommands::Register(commands);
 #if BRINDLEMOOR_DEV_TOOLS
     DevActionScriptCommand::Register(commands);

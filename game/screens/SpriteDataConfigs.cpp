@@ -97,6 +97,17 @@ std::string SpriteDataConfigs::GetUpgradeIcon(int locationIndex, int upgradeId) 
     return sprite;
 }
 
+std::string SpriteDataConfigs::GetLocationNarrativeSprite(ENarrativeType narrativeType, int locationIndex) {
+    const std::string key = engine::EnumToString(narrativeType);
+    if (auto found = _locationNarrativesAtlases.find(locationIndex); found != _locationNarrativesAtlases.end()) {
+        const SpriteAtlas* own = found->second.GetSpriteAtlas();
+        if (own && own->Has(key)) return GetSprite(key, own);
+    }
+    const SpriteAtlas* common = _locationNarrativesAtlas.GetSpriteAtlas();
+    if (!common) return {};
+    return GetSprite(key, common);
+}
+
 std::string SpriteDataConfigs::GetLanguageIcon(ELanguage language) {
     return GetSprite(fmt::format("lang_{}", engine::EnumToString(language)), _languagesAtlas.GetSpriteAtlas());
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Names the sprite atlases the screens draw icons from (object icons, upgrade and side-quest icons,
-// language flags), loads each atlas on first use and caches every sprite it hands out. An atlas is a
+// dialogue portraits, language flags), loads each atlas on first use and caches every sprite it hands out. An atlas is a
 // sprite catalogue file under assets; a sprite is answered by its name (empty = none).
 #include <map>
 #include <memory>
@@ -10,6 +10,7 @@
 
 #include "game/core/BaseSingletonProjectConfigs.h"
 #include "game/core/ELanguage.h"
+#include "game/locations/ENarrativeType.h"
 
 namespace game {
 
@@ -48,6 +49,9 @@ public:
     std::string GetSideQuestIcon(const std::string& iconPath);
     std::string GetUpgradeIcon(int locationIndex, int upgradeId);
     std::string GetLanguageIcon(ELanguage language);
+    // A dialogue portrait: the sprite named after the type in the location's narrative atlas, else
+    // in the common one; empty when neither holds it.
+    std::string GetLocationNarrativeSprite(ENarrativeType narrativeType, int locationIndex);
     // The cached lookup behind them all; a missing atlas is logged, a missing sprite is not.
     std::string GetSprite(const std::string& key, const SpriteAtlas* atlas);
 

@@ -284,7 +284,7 @@ void UIGameManager::OnSelectObject(UIObjectCell* cell) {
     Tutorial()->OnSelectObject(cell);
     FieldObjectCell* obj = cell ? cell->GetFieldObjectCell() : nullptr;
     if (!obj || !obj->CanBeFeeded() || TutorialData::IsDoneTutorialStep(ETutorialStep::FeededGen)) return;
-    NarrativeController::ShowNarrativeTutorialFeededGen();
+    if (auto* narratives = NarrativeController::Instance()) narratives->ShowNarrativeTutorialFeededGen();
     TutorialController::FinishTutorialWithoutEvent(ETutorialStep::FeededGen, false);
 }
 

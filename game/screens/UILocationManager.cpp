@@ -216,7 +216,11 @@ void UILocationManager::OnBuyUpgradeHandler(const BaseQuestItem* quest) {
     const ETutorialStep step = TutorialController::Step();
     if (IsQuestCompleteStep(step)) ShowFinger(_swipeTutorFinger);
     if (step == ETutorialStep::S3_q1_complete)
-        RoutineExecutor::Perform([] { NarrativeController::ShowNarrativeTutorial_Step3_01(); }, Step3NarrativeDelay);
+        RoutineExecutor::Perform(
+            [] {
+                if (auto* narratives = NarrativeController::Instance()) narratives->ShowNarrativeTutorial_Step3_01();
+            },
+            Step3NarrativeDelay);
     UpgradeProgress(CurrentLocation(), true);
 }
 

@@ -313,7 +313,7 @@ void UILocationTopBar::OnGameEventsListScreenButtonClick() {
 
 void UILocationTopBar::OnStoryScreenButtonClick() {
     Click();
-    UIStoryScreen::Show(true, false);
+    UIStoryScreen::Open(true, false);
 }
 
 void UILocationTopBar::OnCollectionScreenButtonClick() {

@@ -24,6 +24,7 @@
 #include "game/screens/GameScreenManager.h"
 #include "game/screens/LevelStartInfoUI.h"
 #include "game/screens/MenuUIManager.h"
+#include "game/screens/NarrativeScriptCommands.h"
 #include "game/screens/UIGameManager.h"
 #include "game/screens/UILocationManager.h"
 
@@ -134,6 +135,9 @@ ScriptResult MoveView(ScriptContext& context, const std::string& target) {
     const std::string now = ViewScriptCommands::CurrentView();
     if (now.empty()) return ScriptResult::Fail("view: the game screen is not open (start with menu-play)");
     bool stopped = false;
+    // A dialogue covers the view's buttons: the player taps it away first.
+    if (const std::string why = NarrativeScriptCommands::DismissDialogues(context, "YES", stopped); !why.empty() || stopped)
+        return stopped ? Stopped(context) : ScriptResult::Fail("view: " + why);
     if (now == "moving" && !FramesUntil(context, ViewScriptCommands::ViewSeconds,
                                         [] { return ViewScriptCommands::CurrentView() != "moving"; }, stopped))
         return stopped ? Stopped(context) : ScriptResult::Fail("view: the view kept moving");
@@ -164,6 +168,8 @@ ScriptResult CompleteLocationQuest(ScriptContext& context, EUpgradeItem slot) {
     };
     if (ViewScriptCommands::CurrentView() != "location") return fail("not in the location view (view 'field' or none)");
     bool stopped = false;
+    if (const std::string why = NarrativeScriptCommands::DismissDialogues(context, "YES", stopped); !why.empty() || stopped)
+        return stopped ? Stopped(context) : fail(why);
     std::string why = ShowBars(context, stopped);
     if (stopped) return Stopped(context);
     if (!why.empty()) return fail(why);

@@ -70,7 +70,8 @@ TEST_F(DevOverlayE2E, PressingWhatIsNotThereOrDisabledFailsTheScriptSayingWhy) {
 TEST_F(DevOverlayE2E, LooksOfTheOpenButtonThePanelAndTheConsole) {
     const std::string closed = dir + "/closed.png", dev = dir + "/dev.png", game = dir + "/game.png",
                       console = dir + "/console.png";
-    Play("wait 4\ndev overlay on\nscreenshot " + closed + "\ndev overlay open\nscreenshot " + dev +
+    // The first launch's line is tapped away first, as a player would.
+    Play("wait 4\ndismiss-dialogues\nwait 1\ndev overlay on\nscreenshot " + closed + "\ndev overlay open\nscreenshot " + dev +
          "\ndev tab GAME\ndev press Currencies\nscreenshot " + game +
          "\ndev tab DEV\ndev press Log console\ndev press Clear\ndev press Message\nscreenshot " + console + "\n");
     EXPECT_TRUE(Looks(closed, "dev_open_button"));

@@ -103,7 +103,8 @@ TEST_F(GameScreenTest, ANewPlayerMakesTheFirstQuestReadyAndCompletesItInTheLocat
     // the slot, and its objects change on screen.
     const std::string asked = dir + "/asked.json", done = dir + "/done.json";
     Play("menu-play\nview field\ntap " + std::string(kQuestCard) + "\nwait 2\nexpect-view location\ndump " + asked +
-         "\ntap-button CompleteButton\nwait 3\ndump " + done + "\nscreenshot " + dir + "/first_quest.png\n");
+         "\ntap-button CompleteButton\nwait 3\ndump " + done +
+         "\nexpect-dialogue ShownL1Anna4\ndismiss-dialogues\nwait 1\nscreenshot " + dir + "/first_quest.png\n");
     auto open = nlohmann::json::parse(ReadFile(asked), nullptr, false);
     ASSERT_EQ(open["popups"].size(), 1u);
     EXPECT_EQ(open["popups"][0]["name"], "UIQuestScreen");

@@ -71,7 +71,8 @@ protected:
 
 TEST_F(LocationFlowTest, TheLastQuestOfLocationOneOpensTheEndPopupWhoseButtonBringsLocationTwo) {
     // A first launch: location 1, fresh.
-    Play("menu-play\n" + DumpLine("fresh") + ShotLine("fresh"));
+    // Anna's first line is tapped away first, as a player would.
+    Play("menu-play\ndismiss-dialogues\nwait 1\n" + DumpLine("fresh") + ShotLine("fresh"));
     json fresh = Dump("fresh");
     EXPECT_EQ(fresh["view"], "location");
     EXPECT_EQ(fresh["location"]["index"], 1);
@@ -85,7 +86,9 @@ TEST_F(LocationFlowTest, TheLastQuestOfLocationOneOpensTheEndPopupWhoseButtonBri
         doc["f"]["cls"].push_back({{"id", "stone02"}, {"t", "stone"}, {"ot", 0}, {"c", 0}, {"r", 1}});
         doc["f"]["cls"].push_back({{"id", "st03_shears"}, {"t", "cutters"}, {"ot", 0}, {"c", 1}, {"r", 1}});
     });
-    Play("menu-play\nview location\ncomplete-location-quest Fourth\nwait 5\n" + DumpLine("finished") +
+    // The end question is answered yes: Tom and Anna speak, then the end popup opens.
+    Play("menu-play\nview location\ncomplete-location-quest Fourth\nwait 5\nexpect-dialogue ShownL1Anna9\n"
+         "dismiss-dialogues yes\nwait 2\n" + DumpLine("finished") +
          ShotLine("finished") + "tap-button OpenButton\nwait 4\nmenu-play\n" + DumpLine("next"));
     json finished = Dump("finished");
     EXPECT_EQ(finished["location"]["states"], json::parse("[4,4,4,4,4]"));

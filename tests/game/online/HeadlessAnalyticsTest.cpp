@@ -63,10 +63,11 @@ TEST_F(HeadlessAnalyticsTest, AHeadlessRunWritesItsEventsAndUsesTheServerValues)
             }
         got.push_back(name);
     }
-    // The root's first steps waited in the queue and went out, in order, ahead of the A/B report.
+    // The root's first steps waited in the queue and went out, in order, ahead of the A/B report;
+    // then the first launch's location opens with Anna's first line.
     EXPECT_EQ(got, (std::vector<std::string>{"technical:gdata_load", "technical:appctrl_awake", "ab_group:add",
-                                             "technical:loading_scene", "technical:menu_start"}));
-    ASSERT_EQ(lines.size(), 5u);
+                                             "technical:loading_scene", "technical:menu_start", "narrative_action:show"}));
+    ASSERT_EQ(lines.size(), 6u);
     const auto& ab = lines[2]["params"];
     EXPECT_EQ(ab[1], nlohmann::json::parse(R"({"key": "ab_group_name", "type": "string", "value": "b"})"));
     EXPECT_EQ(ab.back()["key"], "ab_group");
@@ -88,8 +89,8 @@ TEST_F(HeadlessAnalyticsTest, AHeadlessRunWritesItsEventsAndUsesTheServerValues)
     std::filesystem::remove(Data() / "remote_config.json");
     ASSERT_EQ(Play("wait 3\n"), 0) << Read(Path("err.txt"));
     lines = Lines("analytics_events.jsonl");
-    ASSERT_EQ(lines.size(), 9u);
-    for (size_t i = 5; i < 9; ++i) EXPECT_EQ(lines[i]["params"][1]["value"], 0) << lines[i].dump();
+    ASSERT_EQ(lines.size(), 10u);
+    for (size_t i = 6; i < 10; ++i) EXPECT_EQ(lines[i]["params"][1]["value"], 0) << lines[i].dump();
 }
 
 #include "game/config/RemoteConfigController.h"

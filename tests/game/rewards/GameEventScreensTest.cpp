@@ -52,6 +52,7 @@ protected:
         box->transform()->SetParent(canvas->transform(), false);
         button = game::UIGameEventButton::Build(box);
         box->SetActive(false);
+        engine::GameObject::Create("Narratives")->AddComponent<game::NarrativeController>();
         game::NarrativeController::OnShowRequested().Add(this, [this](const std::string& name) { lines.push_back(name); });
     }
     void TearDown() override {

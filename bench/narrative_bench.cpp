@@ -1,0 +1,150 @@
+// The dialogues. Budgets: a frame of the location with a 160-character page typing on the shared
+// panel, drawn by the software back-end, within a 60 fps frame (16.7 ms), with the allocations per
+// frame ("dialogue typing frame"); a type's first line, its panel made from the template, under 2 ms
+// ("first line of a type": the call and the frame after it).
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SoftwareDevice.h"
+#include "game/field/GameDataController.h"
+#include "game/locations/LocationDataController.h"
+#include "game/locations/LocationScreenManager.h"
+#include "game/locations/NarrativeController.h"
+#include "game/locations/NarrativeUI.h"
+#include "game/screens/GameScreens.h"
+#include "game/screens/ScreenBuild.h"
+#include "tests/game/field/FieldFixture.h"
+#include "AllocationCounter.h"
+#include "BuildPaths.h"
+
+namespace {
+
+// 160 characters: a page as long as the lines may be.
+const std::string kPage =
+    "The mill grinds again! Jane is painting up on Orchard Hill, and the apples are waiting. Let's see "
+    "what we can do there before the first frost comes, shall we? Go!";
+
+struct DialogueScreen {
+    std::string dir;
+    std::unique_ptr<engine::Runtime> rt;
+    std::shared_ptr<game::GameConfigModel> bundle = field_test::MakeBundle();
+    game::LocationScreenManager* view = nullptr;
+
+    DialogueScreen() {
+        engine::Log::SetConsoleEnabled(false);
+        dir = (std::filesystem::temp_directory_path() / ("brindlemoor-bench-dialogue-" + std::to_string(::getpid()))).string();
+        std::filesystem::create_directories(dir);
+        engine::RuntimeOptions options;
+        options.dataDir = dir;
+        options.assetsDir = BRINDLEMOOR_SOURCE_ASSETS;
+        rt = std::make_unique<engine::Runtime>(options);
+        engine::InstallTextMeasurer(*rt);
+        engine::InstallSpriteSizes(*rt);
+        game::GameDataController::SetConfigProvider(
+            [this](game::EGameMode) -> std::shared_ptr<const game::GameConfigModel> { return bundle; });
+        game::GameDataController::InitGameDataWithGameMode(game::EGameMode::Default);
+        game::GameScreens::PlaceInScene(rt->Scenes().DontDestroyScene());
+        rt->Scenes().RegisterScene("Location", &game::LocationScreenManager::BuildScene);
+        rt->Scenes().LoadScene("Location");
+        Frames(2);
+        view = game::LocationScreenManager::Instance();
+        if (!view) return;
+        view->Initialize();
+        auto* locations = game::GameDataController::LocationDataController();
+        view->LoadLocation(locations->CurrentLocationItemPtr(), false, {});
+        view->SwitchToLocationScreen(false, false, false, {}, {}, game::EUpgradeItem::None);
+        Frames(90);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) rt->Frame(1.f / 60.f);
+    }
+    ~DialogueScreen() {
+        rt.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+
+void StartPage() {
+    game::NarrativeController::Instance()->ShowLocationNarrative(
+        game::ENarrativeType::L2Tom1, game::ENarrativeCharacter::Tom, game::ELocalizationItem::NONE, kPage, 2, true, false,
+        {}, game::ENarrativeShowSide::FROM_LEFT);
+}
+
+void BM_DialogueTypingFrame(benchmark::State& state) {
+    DialogueScreen screen;
+    if (!screen.view || !game::NarrativeUI::Instance()) {
+        state.SkipWithError("no location view or overlay");
+        return;
+    }
+    engine::Renderer renderer;
+    renderer.Setup(BRINDLEMOOR_SOURCE_ASSETS);
+    engine::SoftwareDevice device;
+    auto& list = screen.rt->Service<engine::DrawList>();
+    game::NarrativeUI* overlay = game::NarrativeUI::Instance();
+    StartPage();
+    screen.Frames(75);  // past the backdrop and the slide: the page types
+    long frames = 0;
+    long allocations = 0;
+    long typingFrames = 0;
+    for (auto _ : state) {
+        if (!overlay->IsTyping()) {
+            state.PauseTiming();
+            game::NarrativeController::Instance()->HideNarrativeCharacter({}, false, false);
+            screen.Frames(60);
+            StartPage();
+            screen.Frames(75);
+            state.ResumeTiming();
+        }
+        const long before = bench_alloc::Count();
+        screen.rt->Frame(1.f / 60.f);
+        renderer.Render(list, device, 540, 960);
+        allocations += bench_alloc::Count() - before;
+        ++frames;
+        typingFrames += overlay->IsTyping();
+        benchmark::DoNotOptimize(device.Target().data());
+    }
+    if (const char* png = std::getenv("BRINDLEMOOR_BENCH_PNG")) device.Target().SavePng(png);
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+    state.counters["typing_share"] = frames ? static_cast<double>(typingFrames) / static_cast<double>(frames) : 0;
+    state.counters["commands"] = static_cast<double>(list.commands.size());
+}
+BENCHMARK(BM_DialogueTypingFrame)->Name("dialogue typing frame")->Unit(benchmark::kMillisecond);
+
+// One iteration: a fresh overlay (not timed), then Mars's first line, whose panel is made from its
+// template, and the frame after it.
+void BM_FirstLineOfAType(benchmark::State& state) {
+    DialogueScreen screen;
+    engine::Scene& scene = screen.rt->Scenes().DontDestroyScene();
+    if (auto* first = game::NarrativeUI::Instance()) engine::GameObject::DestroyImmediate(first->gameObject());
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::GameObject* root = game::ScreenBuild::CanvasRoot("NarrativeUIBench", scene, game::NarrativeUI::SortOrder);
+        game::NarrativeUI::Build(root);
+        root->SetActive(true);
+        screen.Frames(1);
+        state.ResumeTiming();
+        game::NarrativeController::Instance()->ShowL1Dog1();
+        screen.rt->Frame(1.f / 60.f);
+        state.PauseTiming();
+        engine::GameObject::DestroyImmediate(root);
+        screen.Frames(1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstLineOfAType)->Name("first line of a type")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
