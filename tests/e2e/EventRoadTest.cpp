@@ -86,7 +86,7 @@ protected:
     }
     // From the location: the list, the start, the button into the event's field.
     static std::string StartFromTheLocation() {
-        return "menu-play\nview location\nwait 2\ntap-button GameEventsListButton\nwait 1\ntap-button StartButton\nwait 2\n"
+        return "menu-play\nview location\nwait 2\ntap-button GameEventsListButton\nwait 1\ndismiss-dialogues\nwait 1\ntap-button StartButton\nwait 2\n"
                "tap-button GameEventButton\nwait 4\n";
     }
 };
