@@ -14,7 +14,9 @@
 #include "game/screens/GameScriptCommands.h"
 #include "game/screens/PopupStateDump.h"
 #include "game/screens/SettingsStateDump.h"
+#include "game/shop/AdsStateDump.h"
 #include "game/shop/ShopStateDump.h"
+#include "game/screens/TutorialStateDump.h"
 #include "game/screens/ViewStateDump.h"
 #include "platform/device/LinkOpener.h"
 #if BRINDLEMOOR_DEV_TOOLS
@@ -39,8 +41,10 @@ int main(int argc, char** argv) {
         game::EventStateDump::Register(runtime);
         game::DevOverlayScriptCommands::RegisterStateDump(runtime);
         game::ShopStateDump::Register(runtime);
+        game::AdsStateDump::Register(runtime);
         game::OnlineStateDump::Register(runtime);
         game::GoalsStateDump::Register(runtime);
+        game::TutorialStateDump::Register(runtime);
         game::NarrativeStateDump::Register(runtime);
 #if BRINDLEMOOR_DEV_TOOLS
         game::DevDemo::Register(runtime);

@@ -137,7 +137,8 @@ void BM_ChestPopupPresenting(benchmark::State& state) {
 }
 BENCHMARK(BM_ChestPopupPresenting)->Unit(benchmark::kMillisecond);
 
-void BM_LeaderboardPopupScroll(benchmark::State& state) {
+// The leaderboard popup with 100 rows and the pinned row; `scroll` flings the list end to end.
+void LeaderboardPopupFrames(benchmark::State& state, bool scroll) {
     GoalsScreens screens;
     game::UILeaderboardScreen::Instance()->Show(true, false);
     screens.Frames(60);
@@ -164,9 +165,10 @@ void BM_LeaderboardPopupScroll(benchmark::State& state) {
     own.Score = 50;
     page->OnLoadCurrentPlayerStats(own);
     screens.Frames(10);
-    // The list is flung down and up again, end to end, as a thumb would.
+    // Flung down and up again, end to end, as a thumb would.
     float direction = 1;
     SoftwareFrames(state, screens, [&](long) {
+        if (!scroll) return;
         const float position = list->ScrollPosition();
         const float bottom = list->_scroller->content->size().y - list->ViewportSize();
         if (position <= 1) direction = 1;
@@ -175,7 +177,12 @@ void BM_LeaderboardPopupScroll(benchmark::State& state) {
     });
     state.counters["cells"] = static_cast<double>(list->Cells().size());
 }
+
+void BM_LeaderboardPopupScroll(benchmark::State& state) { LeaderboardPopupFrames(state, true); }
 BENCHMARK(BM_LeaderboardPopupScroll)->Unit(benchmark::kMillisecond);
+
+void BM_LeaderboardPopupStill(benchmark::State& state) { LeaderboardPopupFrames(state, false); }
+BENCHMARK(BM_LeaderboardPopupStill)->Unit(benchmark::kMillisecond);
 
 void BM_BusEventToEveryTask(benchmark::State& state) {
     GoalsScreens screens;

@@ -14,6 +14,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "game/core/ApplicationController.h"
+#include "game/core/PrefsManager.h"
+#include "game/core/PrefsTransactionScope.h"
 #include "game/field/GameDataController.h"
 #include "game/rewards/RewardsController.h"
 #include "game/shop/InAppPurchasesManager.h"
@@ -72,6 +74,40 @@ void BM_PurchaseFulfilment(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PurchaseFulfilment)->Unit(benchmark::kMicrosecond);
+
+// The fulfilment's parts, to tell where its time goes: the game-state text it writes, and one
+// committed transaction (the file sync) with that text alone and with one small value.
+void BM_FulfilmentStateText(benchmark::State& state) {
+    ShopGame game;
+    for (auto _ : state)
+        for (game::GameDataController* root : game::GameDataController::LoadedControllers())
+            benchmark::DoNotOptimize(game::GameDataController::GetCurrentStateSaveString(root));
+}
+BENCHMARK(BM_FulfilmentStateText)->Unit(benchmark::kMicrosecond);
+
+void BM_FulfilmentCommitStateText(benchmark::State& state) {
+    ShopGame game;
+    const std::string text =
+        game::GameDataController::GetCurrentStateSaveString(game::GameDataController::DefaultDataController());
+    for (auto _ : state) {
+        game::PrefsTransactionScope scope;
+        game::GameDataController::SaveData(text, game::EGameMode::Default);
+        benchmark::DoNotOptimize(scope.Commit());
+    }
+    state.counters["stateBytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_FulfilmentCommitStateText)->Unit(benchmark::kMicrosecond);
+
+void BM_CommitOneValue(benchmark::State& state) {
+    ShopGame game;
+    int n = 0;
+    for (auto _ : state) {
+        game::PrefsTransactionScope scope;
+        game::PrefsManager::SetInt(game::EPrefsKey::energy_coin_used, ++n);
+        benchmark::DoNotOptimize(scope.Commit());
+    }
+}
+BENCHMARK(BM_CommitOneValue)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -1,9 +1,10 @@
 // The settings files a player may put in the data folder: "network.json" (the ping host) and
-// "settings.json" (the attribution key), read as the start reads them.
+// "settings.json" (the attribution key, the advertising unit ids and key), read as the start reads them.
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/FuzzWorld.h"
 #include "game/core/InternetConectionController.h"
 #include "game/online/AnalyticsConfigs.h"
+#include "game/shop/AdsConfigs.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ void Settings(std::string_view bytes) {
     world.WriteDataFile(game::AnalyticsConfigs::SettingsFileName, bytes);
     game::AnalyticsConfigs::ReadDevKey(world.DataDir());
     game::AnalyticsConfigs::Load();
+    game::AdsConfigs ads;
+    ads.Load();
 }
 
 const fuzz::FuzzTarget kNetwork("network_json", Network);

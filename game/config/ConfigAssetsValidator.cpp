@@ -14,6 +14,7 @@
 #include "game/config/GameConfig.h"
 #include "game/config/GameConfigRawModel.h"
 #include "game/config/GameConfigRawModelExtensions.h"
+#include "game/rewards/TutorialObjects.h"
 
 namespace game {
 
@@ -141,6 +142,25 @@ std::string ConfigAssetsValidator::ValidateFolder(const std::string& assetsDir) 
                     for (auto& id : g.List)
                         if (!known(id)) problems.push_back("Objects[" + key + "] row '" + std::to_string(i) + "' (" + o.Id + ") -> unknown feed object '" + id + "'");
         }
+
+    // The tutorial points at objects by id: the default balance needs its steps' objects, every
+    // other balance (an event's field) the feeding step's.
+    for (auto& [key, list] : raw.ObjectsData) {
+        const bool isDefault = key == GameConfig::DefaultRawBalanceName;
+        auto has = [&](const char* id) {
+            for (auto& r : list.Objects)
+                if (r.Id == id) return true;
+            return !isDefault && hasDefault(id);
+        };
+        auto check = [&](const auto& ids) {
+            for (const char* id : ids)
+                if (!has(id)) problems.push_back("Objects[" + key + "] -> no object '" + id + "' for the tutorial");
+        };
+        if (isDefault)
+            check(TutorialObjects::DefaultMode);
+        else
+            check(TutorialObjects::EventMode);
+    }
 
     OJ events;
     if (ReadFile(base + "Configs/GameEventsConfig.json", events, error)) {

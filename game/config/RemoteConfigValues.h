@@ -21,7 +21,8 @@ public:
     static std::string inapp_items() { return Get<std::string>(K::inapp_items, std::string()); }
     static std::string exchange_items() { return Get<std::string>(K::exchange_items, std::string()); }
     static float shop_sale_update_intervalH() { return Get<float>(K::shop_sale_update_intervalH, 0.f); }
-    static int shop_sale_update_price() { return Get<int>(K::shop_sale_update_price, 0); }
+    // Below zero: the shipped value, logged.
+    static int shop_sale_update_price() { return StartCount(K::shop_sale_update_price); }
     static float shop_boxes_upd_intervalH() { return Get<float>(K::shop_boxes_upd_intervalH, 0.f); }
     static float shop_prom_upd_intervalH() { return Get<float>(K::shop_prom_upd_intervalH, 0.f); }
     static std::string ab_group() { return Get<std::string>(K::ab_group, std::string()); }
@@ -37,7 +38,8 @@ public:
     static bool enable_gem_bubble() { return Get<bool>(K::enable_gem_bubble, false); }
     static std::string app_privacy() { return Get<std::string>(K::app_privacy, std::string()); }
     static std::string app_terms() { return Get<std::string>(K::app_terms, std::string()); }
-    static int energy_rw_count() { return Get<int>(K::energy_rw_count, 0); }
+    // Below zero: the shipped value, logged.
+    static int energy_rw_count() { return StartCount(K::energy_rw_count); }
     // Fixed: the support address is empty.
     static std::string mail_support() { return std::string(); }
     static bool notif_ret_enable() { return Get<bool>(K::notif_ret_enable, false); }

@@ -32,6 +32,7 @@
 #include "game/dev/DevPropertiesDevGUI.h"
 #include "game/dev/GUIDevController.h"
 #include "game/dev/GoalsDevActions.h"
+#include "game/dev/TutorialDevActions.h"
 #include "game/dev/GameDevMethodsDevGUI.h"
 #include "game/dev/LocationDevMethodsDevGUI.h"
 #include "game/dev/SDKDevMethodsDevGUI.h"
@@ -45,6 +46,7 @@
 #include "game/shop/AdsController.h"
 #include "game/shop/InAppPurchasesManager.h"
 #include "game/shop/MonetizationController.h"
+#include "game/shop/UILocalAdsOverlay.h"
 
 namespace game {
 
@@ -130,6 +132,8 @@ void ApplicationController::Initialize() {
     Step("notifications");
     if (!_adsConfigs) _adsConfigs = std::make_shared<AdsConfigs>();
     _adsConfigs->Initialize();
+    // The local network's ads and banner are drawn over every screen.
+    UILocalAdsOverlay::Ensure();
     Step("ads");
     // Before anything can save the events' state, the stored state is read back.
     if (auto* events = GameEventsConfig::Instance()) events->Initialize();
@@ -156,7 +160,10 @@ void ApplicationController::InitializeDebug() {
     AdsDevMethodsDevGUI::Instance()->Initialize();
     UIDevMethodsDevGUI::Instance()->Initialize();
     DataDevMethodsDevGUI::Instance()->Initialize();
-    if (auto* overlay = GUIDevController::Instance()) GoalsDevActions::Register(*overlay);
+    if (auto* overlay = GUIDevController::Instance()) {
+        GoalsDevActions::Register(*overlay);
+        TutorialDevActions::Register(*overlay);
+    }
 #endif
 }
 

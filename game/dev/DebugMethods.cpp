@@ -122,10 +122,7 @@ void DebugMethods::ClearField() {
 
 void DebugMethods::ResetUpgrades() { ReloadApp(false); }
 
-void DebugMethods::FinishAllTutorial() {
-    for (const auto& e : engine::EnumEntries<ETutorialStep>())
-        if (e.value != ETutorialStep::None) TutorialController::FinishTutorialWithoutEvent(e.value, true);
-}
+void DebugMethods::FinishAllTutorial() { TutorialController::Instance()->FinishAllTutorial(); }
 
 #endif
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/config/FieldSize.h"
 #include "game/config/ObjectMergeState.h"
 #include "game/config/ObjectsConfig.h"
 #include "game/config/TweenVariablesConfig.h"
@@ -39,8 +40,8 @@ void Diagnostic(std::string_view templ, Args&&... args) {
 }  // namespace
 
 PassiveHintController::PassiveHintController() {
-    _cells.reserve(60);
-    _pairs.reserve(50);
+    _cells.reserve(FieldSize::Slots);
+    _pairs.reserve(2 * FieldSize::Slots);
 }
 
 PassiveHintController::~PassiveHintController() {
@@ -115,29 +116,34 @@ engine::Routine PassiveHintController::WaitRoutine() {
 }
 
 bool PassiveHintController::UpdateCells(const std::string& id) {
-    StopHint();
     _cells.clear();
     _pairs.clear();
-    if (!_fieldDataController) return false;
-    const ObjectsConfig* objects = _fieldDataController->ObjectsConfigOrNull();
-    if (!objects) return false;
+    const ObjectsConfig* objects = _fieldDataController ? _fieldDataController->ObjectsConfigOrNull() : nullptr;
+    if (!objects) {
+        StopHint();
+        return false;
+    }
     const auto& slots = _fieldDataController->ObjectCells();
     Diagnostic("PassiveHint UpdateCells {0}", slots.size());
 
     auto mergeable = [objects](const FieldObjectCell& cell) {
         return cell.CanMergeIn() && cell.ItemModel() && !objects->IsMaxLevel(*cell.ItemModel());
     };
+    auto firstOf = [this](const std::string& objectId) -> FieldObjectCell* {
+        for (FieldObjectCell* c : _cells)
+            if (c->Id == objectId) return c;
+        return nullptr;
+    };
     for (const auto& slot : slots) {
-        if (!slot || !mergeable(*slot) || !slot->Active) continue;
-        _cells.try_emplace(slot->Id, slot.get());
+        if (!slot || !mergeable(*slot) || !slot->Active || firstOf(slot->Id)) continue;
+        _cells.push_back(slot.get());
     }
     const bool hintMarked = TutorialController::CanHintOnMarkedObject();
     for (const auto& slot : slots) {
         if (!slot || !mergeable(*slot)) continue;
-        auto it = _cells.find(slot->Id);
-        if (it == _cells.end() || it->second == slot.get()) continue;
         if (!id.empty() && slot->Id != id) continue;
-        FieldObjectCell* first = it->second;
+        FieldObjectCell* first = firstOf(slot->Id);
+        if (!first || first == slot.get()) continue;
         const ObjectMergeState firstState = MergeStateOf(*first);
         if (!objects->CanBeMerged(MergeStateOf(*slot), &firstState)) continue;
         if (!id.empty() && TryStartOnPair(slot.get(), first)) return true;
@@ -151,6 +157,7 @@ bool PassiveHintController::UpdateCells(const std::string& id) {
         if (!_pairs[i]->Active && TryStartOnPair(_pairs[i], _pairs[i + 1])) return true;
     for (size_t i = 0; i + 1 < _pairs.size(); i += 2)
         if (TryStartOnPair(_pairs[i], _pairs[i + 1])) return true;
+    StopHint();
     return false;
 }
 
@@ -160,6 +167,9 @@ bool PassiveHintController::TryStartOnPair(FieldObjectCell* a, FieldObjectCell* 
     UIObjectCell* viewA = view->FindUICellByData(a);
     UIObjectCell* viewB = view->FindUICellByData(b);
     if (!viewA || !viewB) return false;
+    // The same pair found again goes on as it was.
+    if (Hinting() && Cell1View() == viewA && Cell2View() == viewB) return true;
+    StopHint();
     cell1 = viewA;
     cell2 = viewB;
     StartHint();

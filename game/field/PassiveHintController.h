@@ -2,7 +2,6 @@
 // Points out a pair of equal objects after the player has been idle on the field: both views punch,
 // again and again, until the field changes. The waits grow with the hints shown over all launches.
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -59,7 +58,9 @@ private:
 
     GameFieldDataController* _fieldDataController = nullptr;
     UIFieldController* _uiFieldController = nullptr;
-    std::unordered_map<std::string, FieldObjectCell*> _cells;
+    // The first active object of each id, and the pairs found; both keep their room, so a search
+    // (asked on every field tick during the tutorial's merge steps) allocates nothing.
+    std::vector<FieldObjectCell*> _cells;
     std::vector<FieldObjectCell*> _pairs;
     engine::RoutineHandle _waitRoutine;
     engine::RoutineHandle _scaleRoutine;

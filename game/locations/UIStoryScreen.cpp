@@ -50,7 +50,7 @@ UIStoryChapterItem* BuildRow(engine::GameObject* parent) {
     auto* placeholder = ScreenBuild::Box("Coming", r, {0, 0.5f}, {90, 0}, {130, 110});
     ScreenBuild::Label(placeholder->gameObject(), "?", 64, kDark);
     auto* titleBox = ScreenBuild::Box("Title", r, {0, 0.5f}, {420, 0}, {520, 110});
-    auto* title = ScreenBuild::Label(titleBox->gameObject(), "", 40, kDark, true);
+    auto* title = ScreenBuild::Label(titleBox->gameObject(), "", 34, kDark, true);
     title->alignment = engine::TextAnchor::MiddleLeft;
     auto* reward = ScreenBuild::Box("Reward", r, {1, 0.5f}, {-130, 0}, {200, 110});
     auto* rewardPanel = ScreenBuild::Box("Gems", reward->gameObject(), {0.5f, 0.5f}, {0, 0}, {200, 110});

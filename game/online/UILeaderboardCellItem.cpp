@@ -70,6 +70,7 @@ void UILeaderboardCellItem::RemapRefs(const engine::CloneMap& map) {
     _avatarId.clear();
     _avatarSprite.clear();
     _loadedAvatar = false;
+    _chestBundle = nullptr;
 }
 
 void UILeaderboardCellItem::SetVisible(bool visible) {
@@ -119,7 +120,9 @@ void UILeaderboardCellItem::SetData(const std::string& id, int position, const s
         if (auto rewardId = PlayFabController::GetLeaderboardReward(position, score); rewardId && !rewardId->empty())
             if (auto* balance = BalanceConfigs::Instance()) bundle = balance->GetReward(*rewardId, false, true);
         chest->gameObject()->SetActive(bundle != nullptr);
-        if (bundle) chest->Initialize(EChestState::CLOSE, bundle, true);
+        // Rows share a few bundles: a cell that shows the same one again keeps its chest as it is.
+        if (bundle && bundle != _chestBundle) chest->Initialize(EChestState::CLOSE, bundle, true);
+        _chestBundle = bundle;
     }
 }
 

@@ -2,6 +2,7 @@
 // One row of the leaderboard list (also the pinned panel's own row): rank badge, avatar, name,
 // score and, when the rank earns one, the reward chest. The list reuses cells while scrolling, so
 // a cell lets go of its row's data whenever it takes another row or is hidden.
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -17,6 +18,7 @@ namespace game {
 
 class ChestController;
 class LeaderboardScrollContext;
+class RewardModel;
 
 class UILeaderboardCellItem : public engine::ClonableComponent<UILeaderboardCellItem> {
 public:
@@ -76,6 +78,7 @@ private:
     std::string _avatarId;
     std::string _avatarSprite;
     bool _loadedAvatar = false;
+    std::shared_ptr<RewardModel> _chestBundle;
 };
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include "game/rewards/TutorialData.h"
 
+#include <array>
+#include <string>
+
 #include "engine/core/Runtime.h"
 #include "game/core/PrefsManager.h"
 
@@ -9,6 +12,24 @@ namespace {
 struct TutorialDataStatics {
     engine::Event<ETutorialStep> onTutorComplete;
 };
+
+constexpr size_t StepCount = static_cast<size_t>(ETutorialStep::FeededGenFeed) + 1;
+
+// Every step's stored key, built once: views ask the flags every frame.
+const std::string& StepKey(ETutorialStep step) {
+    static const std::array<std::string, StepCount> keys = [] {
+        std::array<std::string, StepCount> out;
+        for (size_t i = 0; i < StepCount; ++i)
+            out[i] = PrefsManager::GetKey(EPrefsKey::ETutorialStep, false,
+                                          engine::EnumToString(static_cast<ETutorialStep>(i)));
+        return out;
+    }();
+    return keys[static_cast<size_t>(step)];
+}
+
+bool Known(ETutorialStep step) {
+    return static_cast<int>(step) > 0 && static_cast<size_t>(step) < StepCount;
+}
 }  // namespace
 
 engine::Event<ETutorialStep>& TutorialData::onTutorComplete() {
@@ -16,8 +37,9 @@ engine::Event<ETutorialStep>& TutorialData::onTutorComplete() {
 }
 
 bool TutorialData::IsDoneTutorialStep(ETutorialStep step) {
-    if (step == ETutorialStep::None) return false;
-    return PrefsManager::GetInt(EPrefsKey::ETutorialStep, engine::EnumToString(step), 0) == -1;
+    if (!Known(step)) return false;
+    // A value of another kind reads as the default: not done.
+    return engine::Runtime::Current().Prefs().GetInt(StepKey(step), 0) == -1;
 }
 
 void TutorialData::FinishTutorialStep(ETutorialStep step) {

@@ -40,6 +40,7 @@
 #include "game/screens/UISwipeToLocationButton.h"
 #include "game/screens/UITimer2Parts.h"
 #include "game/screens/UITutorFinger.h"
+#include "game/screens/UITutorial.h"
 
 namespace game {
 
@@ -352,6 +353,9 @@ void FieldScreen::BuildLayout() {
     // The fingers the tutorial points with.
     UITutorFinger* shopFinger = UITutorFinger::Build(shop->gameObject());
     UITutorFinger* locationFinger = UITutorFinger::Build(swipe->gameObject());
+    // The tutorial's fingers over everything else of the screen; they take no input.
+    UITutorial* tutorial = UITutorial::Build(root, view, locationFinger);
+    _tutorial = engine::Ref<UITutorial>(tutorial);
 
     // The anchors' world positions are read at once by the views.
     engine::CanvasUpdateRegistry::Instance().PerformLayout();
@@ -401,6 +405,7 @@ UIBackPackButton* FieldScreen::BackPackButton() const { return _backPackButton.g
 UIRewardQueueController* FieldScreen::RewardQueue() const { return _rewardQueue.get(); }
 engine::RectTransform* FieldScreen::Board() const { return _board.get(); }
 engine::Camera* FieldScreen::UICamera() const { return _uiCamera.get(); }
+UITutorial* FieldScreen::Tutorial() const { return _tutorial.get(); }
 
 FieldObjectCell* FieldScreen::SelectedObject() const {
     auto* view = _fieldView ? _fieldView->SelectedObject() : nullptr;

@@ -33,6 +33,7 @@ class UIObjectInfoPanel;
 class UIQuestPanelController;
 class UIRewardQueueController;
 class UISwipeToLocationButton;
+class UITutorial;
 
 class FieldScreen : public engine::Component {
 public:
@@ -62,6 +63,8 @@ public:
     UIRewardQueueController* RewardQueue() const;
     engine::RectTransform* Board() const;
     engine::Camera* UICamera() const;
+    // The tutorial's finger overlay.
+    UITutorial* Tutorial() const;
     // The object of the selected view, or null.
     FieldObjectCell* SelectedObject() const;
 
@@ -87,6 +90,7 @@ private:
     engine::Ref<UIRewardQueueController> _rewardQueue;
     engine::Ref<engine::RectTransform> _board;
     engine::Ref<engine::Camera> _uiCamera;
+    engine::Ref<UITutorial> _tutorial;
     engine::Ref<engine::GameObject> _canvasRoot;
     engine::Ref<UISwipeToLocationButton> _swipeButton;
     engine::Ref<UIAllQuestButton> _allQuestButton;

@@ -26,8 +26,10 @@
 #include "game/screens/UISettingsScreen.h"
 #include "game/screens/UILocationEndScreen.h"
 #include "game/screens/UIMessagesScreen.h"
+#include "game/shop/UIRewardedAdsOfferScreen.h"
 #include "game/screens/UITopBarManager.h"
 #include "game/shop/UIAddEnergyScreen.h"
+#include "game/shop/UIObjectsShopScreen.h"
 #include "game/shop/UIShopGemsScreen.h"
 #include "game/shop/UIShopScreen.h"
 #include "game/shop/UIStarterPackScreen.h"
@@ -62,6 +64,7 @@ void GameScreens::PlaceInScene(engine::Scene& scene) {
     UIGameEventsListScreen::PlaceInScene(scene);
     UIShopScreen::PlaceInScene(scene);
     UIAddEnergyScreen::PlaceInScene(scene);
+    UIObjectsShopScreen::PlaceInScene(scene);
     UIShopGemsScreen::PlaceInScene(scene);
     UIStarterPackScreen::PlaceInScene(scene);
     UILocationEndScreen::PlaceInScene(scene);
@@ -71,6 +74,7 @@ void GameScreens::PlaceInScene(engine::Scene& scene) {
     UIDaily7Screen::PlaceInScene(scene);
     UILeaderboardScreen::PlaceInScene(scene);
     UIChestOpenScreen::PlaceInScene(scene);
+    UIRewardedAdsOfferScreen::PlaceInScene(scene);
     UISocialLoginScreen::PlaceInScene(scene);
     EffectsManager::PlaceInScene(scene);
     UIMessagesScreen::PlaceInScene(scene);

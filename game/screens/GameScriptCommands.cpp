@@ -8,6 +8,7 @@
 #include "game/screens/FieldScriptCommands.h"
 #include "game/screens/PopupScriptCommands.h"
 #include "game/screens/NarrativeScriptCommands.h"
+#include "game/shop/AdsScriptCommands.h"
 #include "game/shop/ShopScriptCommands.h"
 #include "game/screens/ViewScriptCommands.h"
 #if BRINDLEMOOR_DEV_TOOLS
@@ -23,6 +24,7 @@ void RegisterGameScriptCommands(engine::ScriptCommands& commands) {
     PopupScriptCommands::Register(commands);
     DevOverlayScriptCommands::Register(commands);
     ShopScriptCommands::Register(commands);
+    AdsScriptCommands::Register(commands);
     ViewScriptCommands::Register(commands);
     NarrativeScriptCommands::Register(commands);
     OnlineScriptCommands::Register(commands);

@@ -70,10 +70,11 @@ void UIGameManager::OnCreated() {
     } else {
         engine::Log::Error("UIGameManager -> OnCreated -> the current game mode has no field");
     }
+    // Off before the show, whose tutorial check may point at the shop.
+    if (auto* finger = _shopTutorialFinger.get()) finger->HideFinger(true);
     Show(true, false);
     if (auto* next = _nextLocationButton.get()) next->onClick.Add(this, [this] { OnNextLocationButtonClicked(); });
     if (auto* shop = _shopButton.get()) shop->onClick.Add(this, [this] { OnShopButtonClicked(); });
-    if (auto* finger = _shopTutorialFinger.get()) finger->HideFinger(true);
 }
 
 void UIGameManager::OnResourceShort(const ResourceShortage& shortage) {

@@ -1,15 +1,21 @@
 #pragma once
-// Stand-in: the advertising facade: every advertisement the game asks for goes through these
-// statics. The mediation SDK here has no ad units, so every run is a development run: a rewarded
-// video answers with EditorAdsResult a second later and the banner always shows.
+// The advertising facade: every advertisement the game asks for goes through these statics. Around
+// the mediation adapter it adds the analytics of availability, start and result, the bus events of
+// a full-screen ad, the flag that one is outstanding, the stop of game time while an interstitial
+// plays (with a 15 s real-time safety wait) and the banner's states.
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StaticValue.h"
+#include "game/shop/BaseAdsAdapter.h"
 #include "game/shop/EAdsPlacement.h"
 #include "game/shop/EAdsShownResult.h"
 #include "game/shop/EAdsShownResultExtension.h"
@@ -21,23 +27,32 @@ class AdsController {
 public:
     using ShownCallback = std::function<void(EAdsShownResult)>;
 
+    static constexpr double InterstitialSafetySeconds = 15;
+    static constexpr double DevelopmentAnswerSeconds = 1;
+
     // Gates the facade's own diagnostic lines (the developer overlay toggles it).
     static inline engine::StaticValue<bool> EnableLogs{true};
-    // The answer of every show in a development run.
+    // A development run answers every show itself (EditorAdsResult, a second later) without asking
+    // the adapter. It is a switch for tests and the developer tools only: the game is never one.
+    static inline engine::StaticValue<bool> DevelopmentRun{false};
     static inline engine::StaticValue<EAdsShownResult> EditorAdsResult{EAdsShownResult::Shown};
 
     // True from the moment a full-screen advertisement is asked to show until its result arrives.
     static bool IsShowVideoAd() { return _isShowVideoAd.Get(); }
     static void SetIsShowVideoAd(bool value) { _isShowVideoAd = value; }
 
-    static bool HasInstance() { return Statics().created; }
-    // Made by AdsConfigs::Initialize; a second call keeps the first.
-    static void CreateInstance(bool debug);
-    static bool IsDebug() { return Statics().debug; }
-    // No ad units exist in this build: the facade always behaves as in the editor.
-    static bool IsDevelopmentRun() { return true; }
+    static bool HasInstance() { return Statics().instance != nullptr; }
+    static bool IsInitialized() { return HasInstance() && Statics().instance->_adsAdapter != nullptr; }
+    // Makes the facade over `adapter` once: it starts the adapter, then checks the banner. A second
+    // call keeps the first facade.
+    static AdsController* Create(std::unique_ptr<BaseAdsAdapter> adapter);
+    static BaseAdsAdapter* Adapter() { return HasInstance() ? Statics().instance->_adsAdapter.get() : nullptr; }
+    static bool IsDevelopmentRun() { return DevelopmentRun.Get(); }
 
+    static bool ShowInterstitial(EAdsPlacement placement, ShownCallback callback, bool sendSuccessGameEvent = true);
+    static bool IsReadyInterstitialAd(EAdsPlacement placement);
     static bool IsReadyRewardedAd(EAdsPlacement placement);
+    static bool IsReadyBannerAd(EAdsPlacement placement);
     // False (callback with Failed) without facade; a request that finds no ad never calls back.
     static bool ShowRewardedVideo(EAdsPlacement placement, const std::string& itemId, ShownCallback callback,
                                   bool sendSuccessGameEvent = true);
@@ -54,9 +69,27 @@ public:
     // Pixels: round(dpi * 50 / 160) + 3.
     static float GetBannerHeight();
 
-    // Raised when an advertisement opens and when it closes.
+    // Game time stands still (an interstitial plays and neither its result nor the safety wait came).
+    static bool IsTimeStopped() { return static_cast<bool>(Statics().waitFinishAdsRoutine); }
+
+    // The full-screen request that was shown and waits for its result.
+    struct Request {
+        EAdsType type;
+        EAdsPlacement placement;
+    };
+    static std::optional<Request> ShowingRequest() { return Statics().showing; }
+    // Every result delivered to a caller in this run, in order.
+    struct Delivered {
+        EAdsType type;
+        EAdsPlacement placement;
+        EAdsShownResult result;
+    };
+    static const std::vector<Delivered>& Results() { return Statics().results; }
+
+    // Raised when an advertisement opens, closes and loads.
     static engine::Event<EAdsType>& onAdOpening() { return Statics().onAdOpening; }
     static engine::Event<EAdsType>& onAdClosed() { return Statics().onAdClosed; }
+    static engine::Event<EAdsType>& onAdLoaded() { return Statics().onAdLoaded; }
     // Banner switched on (true) or off (false).
     static engine::Event<bool>& onBannerShow() { return Statics().onBannerShow; }
 
@@ -71,20 +104,38 @@ public:
     static void Log(std::string_view message) { LogFormat(message); }
     static void LogWarning(std::string_view message) { LogWarningFormat(message); }
 
+    ~AdsController();
+
 private:
+    explicit AdsController(std::unique_ptr<BaseAdsAdapter> adsAdapter);
+
     struct StaticState {
         engine::Event<EAdsType> onAdOpening;
         engine::Event<EAdsType> onAdClosed;
+        engine::Event<EAdsType> onAdLoaded;
         engine::Event<bool> onBannerShow;
-        bool created = false;
-        bool debug = false;
+        std::unique_ptr<AdsController> instance;
         bool isShowBanner = false;
         bool isHideBanner = false;
         bool needShowBanner = false;
+        engine::RoutineHandle waitFinishAdsRoutine;
+        std::optional<Request> showing;
+        std::vector<Delivered> results;
     };
     static StaticState& Statics() { return engine::Runtime::Current().Singletons().Get<StaticState>(); }
+
+    void OnAdsOpened(EAdsType type);
+    void OnAdsClosed(EAdsType type);
+    void OnAdLoaded(EAdsType type);
+    static void CompleteInterstitial(EAdsPlacement placement, EAdsShownResult result, const ShownCallback& callback,
+                                     bool sendSuccessGameEvent);
     static void CompleteRewardedVideo(EAdsPlacement placement, EAdsShownResult result, const ShownCallback& callback,
                                       bool sendSuccessGameEvent);
+    static void Record(EAdsType type, EAdsPlacement placement, EAdsShownResult result);
+    static void StartWaitAds(double seconds);
+    static void StopWaitAds();
+
+    std::unique_ptr<BaseAdsAdapter> _adsAdapter;
     static inline engine::StaticValue<bool> _isShowVideoAd{false};
 };
 

@@ -1,5 +1,7 @@
 #include "game/shop/ShopScriptCommands.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 
@@ -8,6 +10,8 @@
 #include "engine/script/ScriptCommands.h"
 #include "engine/script/ScriptContext.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/rewards/EInventoryItem.h"
 #include "game/shop/EShopReason.h"
 #include "game/shop/ShopPopups.h"
@@ -32,6 +36,26 @@ constexpr int kAnswerFrames = 3;
 engine::ScriptResult AfterFrames(engine::ScriptContext& context, int frames) {
     if (!context.Frames(frames)) return engine::ScriptResult::Quit(context.StopReason());
     return engine::ScriptResult::Next();
+}
+
+// Scrolls the list that holds `button` so that it shows in the middle of its viewport.
+void ScrollTo(engine::GameObject* button) {
+    engine::ScrollRect* scroll = nullptr;
+    for (engine::Transform* t = button->transform()->parent(); t && !scroll; t = t->parent())
+        scroll = t->gameObject()->GetComponent<engine::ScrollRect>();
+    if (!scroll || !scroll->content || !scroll->viewport) return;
+    auto* target = dynamic_cast<engine::RectTransform*>(button->transform());
+    if (!target) return;
+    std::array<engine::Vector3, 4> content{}, viewport{}, own{};
+    scroll->content->GetWorldCorners(content);
+    scroll->viewport->GetWorldCorners(viewport);
+    target->GetWorldCorners(own);
+    // Corners run bottom-left, top-left, top-right, bottom-right.
+    const float contentHeight = content[1].y - content[0].y, viewHeight = viewport[1].y - viewport[0].y;
+    if (contentHeight <= viewHeight) return;
+    const float fromTop = content[1].y - (own[0].y + own[1].y) * 0.5f;
+    const float t = std::clamp((fromTop - viewHeight * 0.5f) / (contentHeight - viewHeight), 0.f, 1.f);
+    scroll->set_verticalNormalizedPosition(1 - t);
 }
 
 }  // namespace
@@ -114,6 +138,7 @@ void ShopScriptCommands::Register(engine::ScriptCommands& commands) {
             if (!b || !button->activeInHierarchy() || !b->IsInteractable())
                 return engine::ScriptResult::Fail("shop press " + a.arg + ": '" + button->name() +
                                                   "' is not shown or not interactable");
+            ScrollTo(button);
             // Pressed through its click, so a dialogue drawn over it does not stop the script.
             b->onClick.Invoke();
             engine::Log::Info("Script -> shop press {0} -> pressed '{1}'", a.arg, button->name());

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/config/RemoteConfigValues.h"
 #include "game/core/PrefsManager.h"
 #include "game/field/GameDataController.h"
 #include "game/field/GameFieldDataController.h"
@@ -12,6 +13,7 @@
 #include "game/shop/ShopDataController.h"
 #include "game/shop/ShopPopups.h"
 #include "game/shop/UIEnergyOffers.h"
+#include "game/shop/UIShopAdsRewardButton.h"
 #include "game/shop/UIShopExchangeButton.h"
 #include "game/shop/UIShopLayout.h"
 #include "game/shop/UIStarterPackScreen.h"
@@ -83,12 +85,18 @@ void UIAddEnergyScreen::OnStarted() {
     if (IsResourcesWrapper() || _started) return;
     _started = true;
     if (auto* offers = _uiEnergyOffers.get()) offers->OnSuccess.Add(this, &UIAddEnergyScreen::OnExchangeSuccess);
+    if (auto* slot = _adsSlot.get())
+        if (auto* watch = slot->GetComponentInChildren<UIShopAdsRewardButton>(true))
+            watch->OnAdsWatched.AddListener(this, [this] { OnAdsWatched(); });
 }
 
 void UIAddEnergyScreen::OnBeforeShow() {
     IResourcesPopupScreen::OnBeforeShow();
     if (IsResourcesWrapper()) return;
     ReportShow(EScreenId::EnergyShop, _openReason, false);
+    if (auto* slot = _adsSlot.get())
+        if (auto* watch = slot->GetComponentInChildren<UIShopAdsRewardButton>(true))
+            watch->InitWithReward(EInventoryItem::ENERGY, RemoteConfigValues::energy_rw_count());
     ShopPopups::Shown(this);
 }
 
@@ -148,6 +156,9 @@ engine::GameObject* UIAddEnergyScreen::BuildTemplate(engine::GameObject* parent)
     auto* offers = UIEnergyOffers::Build(list.content);
     // The watched-ad offer's row: the ads' reward button is placed here.
     auto* ads = UIShopLayout::Row("AdsSlot", list.content);
+    ScreenBuild::Picture("Icon", ads->gameObject(), {0, 0.5f}, {90, 0}, {110, 110}, "icon_energy");
+    UIShopAdsRewardButton::Build(ads->gameObject(), EAdsPlacement::rw_shop_energy, EInventoryItem::ENERGY, 0,
+                                 ERewardsReason::SHOP_ADS_ENERGY);
     UIShopLayout::Attach(screen, frame);
     screen->_uiEnergyOffers = offers;
     screen->_adsSlot = ads->gameObject();

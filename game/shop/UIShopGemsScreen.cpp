@@ -19,6 +19,7 @@
 #include "game/shop/ShopButtonWithCountUI.h"
 #include "game/shop/ShopDataConfigs.h"
 #include "game/shop/ShopPopups.h"
+#include "game/shop/UIShopAdsRewardButton.h"
 #include "game/shop/UIShopExchangeButton.h"
 #include "game/shop/UIShopLayout.h"
 #include "game/shop/UIShopScreen.h"
@@ -72,6 +73,9 @@ void UIShopGemsScreen::OnStarted() {
     if (auto* b = _inappButton.get()) b->onClick.AddListener(this, [this](EInAppPurchaseItem id) { OnBuyClick(id); });
     for (auto& ref : _exchangeButtons)
         if (auto* b = ref.get()) b->OnSuccess.Add(this, &UIShopGemsScreen::OnExchangeSuccess);
+    if (auto* slot = _adsSlot.get())
+        if (auto* watch = slot->GetComponentInChildren<UIShopAdsRewardButton>(true))
+            watch->OnAdsWatched.AddListener(this, [this] { OnAdsWatched(); });
 }
 
 void UIShopGemsScreen::GoToShop() {
@@ -207,6 +211,9 @@ engine::GameObject* UIShopGemsScreen::BuildTemplate(engine::GameObject* parent) 
     screen->_inappButton = UIShopLayout::ProductRow(EInAppPurchaseItem::gem2, list.content, "icon_gem");
     // The speed-up ad's row: the ads' reward button is placed here.
     auto* ads = UIShopLayout::Row("AdsSlot", list.content);
+    // The generator's speed-up is the reward: the button grants nothing of its own.
+    UIShopAdsRewardButton::Build(ads->gameObject(), EAdsPlacement::rw_speed_up_shop, EInventoryItem::NONE, 0,
+                                 ERewardsReason::OBJECT_SPEED_UP)->_flyReward = false;
     auto* shop = ScreenBuild::MakeButton("Shop", frame.panel, {0.5f, 0}, {0, 110}, {520, 120}, "button_orange",
                                          LocalizationManager::GetLocalization("ShopTitle"), 52);
     UIShopLayout::Attach(screen, frame);

@@ -20,7 +20,7 @@ namespace {
 using e2e::ExecutableTest;
 
 // From launch to the field: a first launch shows the location, later ones wait on the menu.
-constexpr const char* kToField = "menu-play\nview field\n";
+constexpr const char* kToField = "menu-play\nview field\nwait 0.5\ndismiss-dialogues\n";
 using e2e::ReadFile;
 
 class FieldSessionTest : public ExecutableTest {
@@ -136,7 +136,7 @@ TEST_F(FieldSessionTest, MergesATappedGeneratorAPauseAndARestartKeepEverything) 
     size_t objects = fresh["field"].size();
 
     auto played = RunAndDump(
-        "menu-play\nview field\n"
+        "menu-play\nview field\nwait 0.5\ndismiss-dialogues\n"
         "drag 2 5 4 5\n"      // wood01 + wood01
         "drag 0 4 0 5\n"      // glass01 + glass01
         "tap-cell 3 4\n"      // select the generator
@@ -167,7 +167,7 @@ TEST_F(FieldSessionTest, EnergyComesBackForTheTimeAwayAfterAKillAsAfterAQuit) {
     for (const bool killed : {true, false}) {
         SCOPED_TRACE(killed ? "killed" : "quit");
         testing_support::RemoveDir(Data());
-        const std::string play = std::string("menu-play\nview field\ntap-cell 3 4\ntap-cell 3 4\nframes 2\n") + (killed ? "wait 3600\n" : "");
+        const std::string play = std::string("menu-play\nview field\nwait 0.5\ndismiss-dialogues\ntap-cell 3 4\ntap-cell 3 4\nframes 2\n") + (killed ? "wait 3600\n" : "");
         const std::string script = Script(play);
         if (killed) {
             pid_t pid = Start({"--headless", "--data-dir", Data(), "--seed", "11", "--script", script});

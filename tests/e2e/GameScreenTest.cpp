@@ -55,7 +55,7 @@ std::pair<int, int> NewScrewdriver(const nlohmann::json& doc) {
 
 TEST_F(GameScreenTest, TheFieldScreenAtStartAfterAMergeAndWithAQuestPopup) {
     const std::string start = dir + "/start.png", merged = dir + "/merged.png", popup = dir + "/popup.png";
-    Play("menu-play\nview field\nscreenshot " + start + "\n" +
+    Play("menu-play\nview field\nwait 0.5\ndismiss-dialogues\nscreenshot " + start + "\n" +
          "drag 2 4 4 4\nwait 1\nscreenshot " + merged + "\n" +
          "tap " + kQuestCard + "\nwait 1\nscreenshot " + popup + "\n");
     EXPECT_TRUE(Looks(start, "game_start"));
@@ -65,7 +65,7 @@ TEST_F(GameScreenTest, TheFieldScreenAtStartAfterAMergeAndWithAQuestPopup) {
 
 TEST_F(GameScreenTest, ButtonsTappedByNameOpenAndCloseTheQuestPopup) {
     const std::string open = dir + "/open.json", closed = dir + "/closed.json";
-    Play("menu-play\nview field\ntap-button QuestButton\nwait 1\ndump " + open + "\ntap-button Close\nwait 1\ndump " + closed + "\n");
+    Play("menu-play\nview field\nwait 0.5\ndismiss-dialogues\ntap-button QuestButton\nwait 1\ndump " + open + "\ntap-button Close\nwait 1\ndump " + closed + "\n");
     const auto popups = nlohmann::json::parse(ReadFile(open), nullptr, false)["popups"];
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0]["name"], "UIQuestScreen");
@@ -75,7 +75,7 @@ TEST_F(GameScreenTest, ButtonsTappedByNameOpenAndCloseTheQuestPopup) {
 }
 
 TEST_F(GameScreenTest, ANewPlayerMakesTheFirstQuestReadyAndCompletesItInTheLocation) {
-    auto fresh = PlayAndDump("menu-play\nview field\n");
+    auto fresh = PlayAndDump("menu-play\nview field\nwait 0.5\ndismiss-dialogues\n");
     ASSERT_TRUE(fresh.is_object());
     ASSERT_EQ(fresh["quests"].size(), 1u);
     EXPECT_EQ(fresh["quests"][0]["id"], "q1_0_0");
@@ -83,26 +83,26 @@ TEST_F(GameScreenTest, ANewPlayerMakesTheFirstQuestReadyAndCompletesItInTheLocat
     const int energy = fresh["wallet"]["energy"];
 
     // Two screwdrivers make a spatula; the toolbox gives more screwdrivers for energy.
-    auto played = PlayAndDump("menu-play\nview field\ndrag 2 4 4 4\ntap-cell 3 4\ntap-cell 3 4\nframes 5\n");
+    auto played = PlayAndDump("menu-play\nview field\nwait 0.5\ndismiss-dialogues\ndrag 2 4 4 4\ntap-cell 3 4\ntap-cell 3 4\nframes 5\n");
     ASSERT_EQ(At(played, 4, 4)["id"], "wt02_spatula");
     EXPECT_LT(played["wallet"]["energy"].get<int>(), energy);
     std::pair<int, int> screwdriver = NewScrewdriver(played);
     for (int taps = 0; screwdriver.first < 0 && taps < 6; ++taps) {
-        played = PlayAndDump("menu-play\nview field\ntap-cell 3 4\ntap-cell 3 4\nframes 5\n");
+        played = PlayAndDump("menu-play\nview field\nwait 0.5\ndismiss-dialogues\ntap-cell 3 4\ntap-cell 3 4\nframes 5\n");
         screwdriver = NewScrewdriver(played);
     }
     ASSERT_GE(screwdriver.first, 0) << "the generator never made a screwdriver";
 
     // A second spatula, then the trowel the first quest asks for.
     const std::string c = std::to_string(screwdriver.first), r = std::to_string(screwdriver.second);
-    auto ready = PlayAndDump("menu-play\nview field\ndrag 5 6 " + c + " " + r + "\ndrag 4 4 " + c + " " + r + "\nwait 2\n");
+    auto ready = PlayAndDump("menu-play\nview field\nwait 0.5\ndismiss-dialogues\ndrag 5 6 " + c + " " + r + "\ndrag 4 4 " + c + " " + r + "\nwait 2\n");
     EXPECT_EQ(At(ready, screwdriver.first, screwdriver.second)["id"], "wt03_trowel");
     EXPECT_EQ(ready["quests"][0]["ready"], true);
 
     // Its card moves the view down to the location with the slot's quest open; Complete renovates
     // the slot, and its objects change on screen.
     const std::string asked = dir + "/asked.json", done = dir + "/done.json";
-    Play("menu-play\nview field\ntap " + std::string(kQuestCard) + "\nwait 2\nexpect-view location\ndump " + asked +
+    Play("menu-play\nview field\nwait 0.5\ndismiss-dialogues\ntap " + std::string(kQuestCard) + "\nwait 2\nexpect-view location\ndump " + asked +
          "\ntap-button CompleteButton\nwait 3\ndump " + done +
          "\nexpect-dialogue ShownL1Anna4\ndismiss-dialogues\nwait 1\nscreenshot " + dir + "/first_quest.png\n");
     auto open = nlohmann::json::parse(ReadFile(asked), nullptr, false);

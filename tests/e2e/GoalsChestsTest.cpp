@@ -23,7 +23,7 @@ using e2e::ReadFile;
 // The scripts' steps: the popups' show animations, the chest's opening and the buttons' delays
 // (the claim button is usable a few seconds after the chest opens), then the closing.
 // From launch to the field: a first launch shows the location, later ones wait on the menu.
-constexpr const char* kToGame = "menu-play\nview field\nexpect-scene L4_Gameplay\n";
+constexpr const char* kToGame = "menu-play\nview field\nwait 0.5\ndismiss-dialogues\nexpect-scene L4_Gameplay\n";
 constexpr const char* kOpenDay = "dev-action daily7-show\nwait 2\ntap-button Daily7OpenButton\nwait 8\n"
                                  "tap-button ChestClaimButton\nwait 4\n";
 

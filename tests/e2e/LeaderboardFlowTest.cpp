@@ -17,7 +17,7 @@ protected:
     nlohmann::json PlayAndDump(const std::string& play) {
         const std::string dump = dir + "/dump-" + std::to_string(++dumps) + ".json";
         auto r = Exec({"--headless", "--data-dir", dir + "/data", "--seed", "1", "--script",
-                       Script("menu-play\nview field\n" + play + "dump " + dump + "\n")});
+                       Script("menu-play\nview field\nwait 0.5\ndismiss-dialogues\n" + play + "dump " + dump + "\n")});
         EXPECT_EQ(r.code, 0) << r.err.substr(r.err.size() > 4000 ? r.err.size() - 4000 : 0);
         return nlohmann::json::parse(ReadFile(dump), nullptr, false);
     }

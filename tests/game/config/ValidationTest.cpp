@@ -124,6 +124,9 @@ TEST(ValidationTest, FolderProblemsAreReportedNotThrown) {
     EXPECT_NE(report.find("Balances/broken.json' -> "), std::string::npos) << report;
     EXPECT_NE(report.find("event name 'Alt' is no balance name"), std::string::npos) << report;
     EXPECT_NE(report.find("ShopOffers id '3' -> unknown object 'nope'"), std::string::npos) << report;
+    // The tutorial's objects: the default balance's steps and an event balance's feeding step.
+    EXPECT_NE(report.find("Objects[DEFAULT] -> no object 'toolbox04' for the tutorial"), std::string::npos) << report;
+    EXPECT_NE(report.find("Objects[alt] -> no object 'ac_foodhouse01' for the tutorial"), std::string::npos) << report;
 }
 
 TEST(ImportTest, BadRowsAreLeftOutWithTheirFileAndRow) {

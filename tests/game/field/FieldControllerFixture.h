@@ -65,7 +65,7 @@ protected:
         game::AnalyticsManager::PlaceInScene(rt->runtime().Scenes().DontDestroyScene())
             ->Initialize({std::make_shared<analytics_test::RecordingEventBackend>(journal)});
         bundle = std::make_shared<game::GameConfigModel>(
-            std::make_shared<game::ObjectsConfig>(ControllerRows(), std::vector<game::GenQueueModel>{}, "test"),
+            std::make_shared<game::ObjectsConfig>(TableRows(), std::vector<game::GenQueueModel>{}, "test"),
             std::make_shared<game::QuestsConfig>(), std::make_shared<game::SideQuestConfig>(),
             std::make_shared<std::vector<game::InitialFieldStateObjectModel>>(),
             std::make_shared<game::LevelsConfig>(), std::make_shared<game::BackpackConfig>(),
@@ -80,6 +80,8 @@ protected:
         SetRemote(game::ERemoteConfigKey::exp_after_merge_level, "99");
         SetRemote(game::ERemoteConfigKey::bubble_level, "99");
     }
+    // The objects table of the test's bundle.
+    virtual std::vector<ObjectItemModel> TableRows() { return ControllerRows(); }
     void TearDown() override {
         if (controller) controller->Reset();
         controller.reset();

@@ -10,6 +10,7 @@
 #include "game/screens/LocalizationParamsManager.h"
 #include "game/screens/UIObjectsChainScreen.h"
 #include "game/shop/AdsController.h"
+#include "tests/game/shop/AdsFixture.h"
 #include "tests/game/field/UIObjectInfoPanelFixture.h"
 
 namespace field_test {
@@ -203,15 +204,19 @@ TEST_F(InfoPanelTest, AGemSpeedUpRefillsTheGeneratorAndSettlesTheSpeedUpStep) {
 }
 
 TEST_F(InfoPanelTest, AnAdvertisementSpeedsUpOrPopsOnlyWhenItPays) {
-    game::AdsController::CreateInstance(true);
+    ads_test::StartAds(*rt);
+    auto& network = platform::LocalAdNetwork::Instance();
     SetRemote(ERemoteConfigKey::max_gems_canbe_replaced_by_ads, "20");
     auto gen = Put("tool01", 0, 2);
     Reloading(*gen, 30);
     panel->SetupWithObject(gen.get());
     ASSERT_TRUE(Shown(panel->_adsButton));
     panel->_adsButton->Press();
-    EXPECT_EQ(gen->CurrentCap, 0);  // the answer comes later
-    rt->RunFor(1.2);
+    ASSERT_TRUE(network.Current());
+    rt->Frames(3);
+    EXPECT_EQ(gen->CurrentCap, 0);  // the video plays
+    network.Watch();
+    rt->Frames(3);
     EXPECT_EQ(gen->CurrentCap, 2);
     EXPECT_FALSE(Shown(panel->_adsButton));
 
@@ -220,18 +225,23 @@ TEST_F(InfoPanelTest, AnAdvertisementSpeedsUpOrPopsOnlyWhenItPays) {
     panel->SetupWithObject(bubble.get());
     panel->_adsButton->Press();
     EXPECT_TRUE(bubble->PauseBubble);
-    rt->RunFor(1.2);
+    // No fill from now on: the next load fails.
+    auto settings = network.Settings();
+    settings.fillRewarded = false;
+    network.ChangeSettings(settings);
+    network.Watch();
+    rt->Frames(3);
     EXPECT_FALSE(bubble->IsBubble());
     EXPECT_FALSE(bubble->PauseBubble);
     EXPECT_FALSE(Shown(panel->_timerGO));
 
     // No advertisement ready: nothing is paused or asked.
-    game::AdsController::EditorAdsResult = game::EAdsShownResult::Skipped;
     auto other = Put("stone01", 2, 2);
     other->SetBubbleState(1.f, game::EInventoryItem::NONE);
     panel->SetupWithObject(other.get());
     panel->AdsButtonClicked();
     EXPECT_FALSE(other->PauseBubble);
+    EXPECT_FALSE(network.Current());
     rt->RunFor(1.2);
     EXPECT_TRUE(other->IsBubble());
 }

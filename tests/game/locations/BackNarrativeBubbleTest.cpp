@@ -13,7 +13,10 @@
 #include "game/core/ELocalizationGroup.h"
 #include "game/core/LocalizationManager.h"
 #include "game/locations/LocationUpgradeObjectNarrative.h"
+#include "engine/render/Screenshot.h"
 #include "support/TestRuntime.h"
+#include "support/UiDriver.h"
+#include "tests/game/screens/ReferenceScreens.h"
 
 namespace {
 
@@ -87,6 +90,17 @@ TEST_F(BackNarrativeBubbleTest, ADialogueThatOpensClosesItAndItListensOnlyWhileO
     EXPECT_FALSE(bubble->IsOpen());
     game::AppEventsController::LogAction(game::EAppEvent::LocationDisable);  // nothing listens now
     EXPECT_FALSE(bubble->IsOpen());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BackNarrativeBubbleTest, LooksOfTheBubbleBesideAnObject) {
+    testing_support::UiDriver ui(*rt);
+    bubble->Show(nullptr, game::EUpgradeState::Fourth, {420, 500, 0}, Position::TOP_RIGHT);
+    rt->RunFor(1);
+    EXPECT_TRUE(screens_test::MatchesReferenceScreen(*engine::RenderToImage(ui.DrawList()), "back_narrative_bubble"));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "game/locations/NarrativeCatalogue.h"
 #include "game/locations/NarrativeUIData.h"
 #include "NarrativeFixture.h"
+#include "engine/render/Screenshot.h"
+#include "tests/game/screens/ReferenceScreens.h"
 
 namespace {
 
@@ -209,3 +211,23 @@ TEST_F(NarrativeWithoutOverlayTest, ALineCompletesAtOnceAndAQuestionAnswersNo) {
 
 }  // namespace
 
+
+namespace {
+
+TEST_F(NarrativeControllerTest, LooksOfAnnasFirstLineTheEndQuestionAndMarsHint) {
+    auto shot = [this] { return engine::RenderToImage(ui->DrawList()); };
+    Runner().ShowL1Anna1();
+    Settle();
+    EXPECT_TRUE(screens_test::MatchesReferenceScreen(*shot(), "dialogue_anna_first"));
+    ASSERT_TRUE(TapThrough());
+    Runner().ShownL1Anna9();
+    Settle();
+    EXPECT_TRUE(screens_test::MatchesReferenceScreen(*shot(), "dialogue_question_l1_end"));
+    ASSERT_TRUE(ui->Tap("NarrativeUI/Narratives/LocationNarrativeQuestionCharacter/Character/Bubble/Answers/AnswerNO"));
+    Settle();
+    Runner().ShowNarrativeTutorialFeededGen();
+    Settle();
+    EXPECT_TRUE(screens_test::MatchesReferenceScreen(*shot(), "dialogue_mars_feed"));
+}
+
+}  // namespace

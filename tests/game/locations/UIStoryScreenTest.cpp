@@ -17,7 +17,9 @@
 #include "game/locations/UIStoryChapterItem.h"
 #include "game/locations/UIStoryScreen.h"
 #include "game/screens/ScreenSingletonSlot.h"
+#include "engine/render/Screenshot.h"
 #include "support/UiDriver.h"
+#include "tests/game/screens/ReferenceScreens.h"
 #include "tests/game/field/GameDataFixture.h"
 
 namespace {
@@ -147,6 +149,17 @@ TEST_F(UIStoryScreenTest, ASavedListWithNumbersOutOfRangeOrTwiceChangesNoRowAndP
     const int before = Gems();
     Row(screen, 1)->TakeReward();
     EXPECT_EQ(Gems(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIStoryScreenTest, LooksOfTheStoryAtLocationThreeWithChapterOneTaken) {
+    MoveTo(3);
+    Locations().GotRewardFoLocation(1);
+    Open();
+    EXPECT_TRUE(screens_test::MatchesReferenceScreen(*engine::RenderToImage(ui->DrawList()), "story_location3"));
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ class ChestOpenScreenTest : public field_test::RewardFieldTest {
 protected:
     void SetUp() override {
         RewardFieldTest::SetUp();
+        // The facade answers the doubling itself, a second later.
+        game::AdsController::DevelopmentRun = true;
         canvas = engine::RectTransform::Create("Canvas")->gameObject();
         canvas->AddComponent<engine::Canvas>();
         canvas->AddComponent<engine::CanvasScaler>();

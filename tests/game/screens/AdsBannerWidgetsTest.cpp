@@ -6,6 +6,7 @@
 #include "game/screens/UIAdsBannerOffset.h"
 #include "game/screens/UIAdsBannerView.h"
 #include "game/shop/AdsController.h"
+#include "tests/game/shop/AdsFixture.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         canvas = MakeCanvas();
-        AdsController::CreateInstance(false);
+        ads_test::StartAds(*rt);
         // 53 banner pixels on a 540-pixel screen under a 1080-wide reference.
         ASSERT_FLOAT_EQ(AdsController::GetBannerHeight(), 53);
     }

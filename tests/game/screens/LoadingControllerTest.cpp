@@ -14,6 +14,7 @@
 #include "game/screens/LoadingController.h"
 #include "game/screens/LoadingUI.h"
 #include "game/shop/ApplovinAdsManager.h"
+#include "tests/game/shop/AdsFixture.h"
 #include "platform/ads/MediationSdk.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
 #include "support/TestRuntime.h"
@@ -40,7 +41,7 @@ protected:
             platform::RemoteConfigService::Instance().ScriptFetch(pending);
         }
         game::ApplicationController::InitializeFirebase();
-        if (mediationStarts) game::ApplovinAdsManager::Initialize();
+        if (mediationStarts) ads_test::StartAds(*rt);
         ASSERT_TRUE(rt->RunUntil([&] {
             return game::FirebaseController::Initialized() && game::RemoteConfigController::IsLoadedValues() &&
                    (!remoteArrives || game::RemoteConfigController::IsRemoteLoaded()) &&

@@ -202,15 +202,21 @@ TEST_F(UIGameManagerTest, TheShopButtonFollowsTheTutorialAndOpensTheObjectsShop)
     ASSERT_TRUE(game::TutorialController::CanOpenShop());
     Reopen();
     ASSERT_TRUE(screen->ShopButton()->gameObject()->activeSelf());
-    int opened = 0;
+    game::UIObjectsShopScreen::PlaceInScene(*rt->runtime().Scenes().GetActiveScene());
+    std::vector<game::EShopReason> opened;
     game::UIObjectsShopScreen::OnShowRequested().Add(this, [&](game::EShopReason shop, game::EShopReason common, bool, bool) {
-        EXPECT_EQ(shop, game::EShopReason::tap);
         EXPECT_EQ(common, game::EShopReason::normal);
-        ++opened;
+        opened.push_back(shop);
     });
-    ui->TapAt(engine::RectTransformUtility::GetScreenRect(engine::RectTransform::Of(screen->ShopButton()->gameObject()))
-                  .center());
-    EXPECT_EQ(opened, 1);
+    // The first opening is the tutorial's shop step; the next ones are the player's.
+    const auto button =
+        engine::RectTransformUtility::GetScreenRect(engine::RectTransform::Of(screen->ShopButton()->gameObject())).center();
+    ui->TapAt(button);
+    rt->RunFor(1.5, 0.05f);  // the popup shows, and its shown state ends the step
+    game::UIObjectsShopScreen::Instance()->Hide(false, true);
+    rt->RunFor(0.5, 0.05f);
+    ui->TapAt(button);
+    EXPECT_EQ(opened, (std::vector<game::EShopReason>{game::EShopReason::tutorial, game::EShopReason::tap}));
     game::UIObjectsShopScreen::OnShowRequested().Remove(this);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/screens/UIMergeTutorFinger.h"
 #include "game/screens/UITutorFinger.h"
 #include "support/TestRuntime.h"
 
@@ -85,6 +86,31 @@ TEST_F(TutorFingerTest, ShowOffAndHiding) {
     finger->Show(true, EFingerGesture::Click, 0, true);
     finger->gameObject()->SetActive(false);
     EXPECT_FALSE(finger->IsActive());
+}
+
+TEST_F(TutorFingerTest, TheMergeFingerGlidesToTheSecondCellOnce) {
+    auto* merge = game::UIMergeTutorFinger::Build(engine::RectTransform::Create("Board")->gameObject());
+    const engine::Vector3 from{1, 2, 0}, to{3, 6, 0};
+    merge->Show(true, from, to, 0);
+    engine::Transform* hand = merge->_fingerTransform.get();
+    EXPECT_EQ(hand->position(), from);
+    EXPECT_FLOAT_EQ(merge->_fingerSprite->color.a, 0);
+    At(0.41);
+    EXPECT_FLOAT_EQ(merge->_fingerSprite->color.a, 1);
+    EXPECT_LT(hand->position().x, 1.3);
+    At(0.65);
+    EXPECT_GT(hand->position().x, 1.3);
+    EXPECT_LT(hand->position().x, 2.9);
+    At(0.91);
+    EXPECT_NEAR(hand->position().x, 3, 1e-3);
+    EXPECT_NEAR(hand->position().y, 6, 1e-3);
+    EXPECT_TRUE(merge->IsActive());
+    At(1.85);
+    EXPECT_FALSE(merge->IsActive()) << "it does not loop";
+    EXPECT_FLOAT_EQ(merge->_fingerSprite->color.a, 0);
+    // Shown off: off and transparent.
+    merge->Show(false, from, to, 0);
+    EXPECT_FALSE(merge->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "game/shop/ShopButtonInventoryItemUI.h"
 #include "game/shop/ShopButtonWithItemsUI.h"
 #include "game/shop/UIAddEnergyScreen.h"
+#include "game/shop/UICoinsChestItem.h"
+#include "game/shop/UICoinsChestsContainer.h"
 #include "game/shop/UIShopExchangeButton.h"
 #include "game/shop/UIShopScreen.h"
 #include "game/shop/UIStarterPackScreen.h"
@@ -142,6 +144,28 @@ TEST_F(ShopButtonsTest, SixEnergyAdsADayAndTheCountRestartsTheNextDay) {
     // A last ad day in the future (the clock was set back) allows none.
     rt->AdvanceWallClock(engine::TimeSpan::FromDays(-2));
     EXPECT_FALSE(UIAddEnergyScreen::CanUseEnergyAds());
+}
+
+TEST_F(ShopButtonsTest, TheChestPageWithoutACatalogueShowsNoChestAndSellsNothing) {
+    SetCoins(1000);
+    auto* page = engine::GameObject::Create("Chests")->AddComponent<game::UICoinsChestsContainer>();
+    auto* item = engine::GameObject::Create("Chest")->AddComponent<game::UICoinsChestItem>();
+    page->_chestItems.emplace_back(item);
+    page->OnStarted();
+    page->OnSetPageActiveHandler(true);
+    page->OnSetPageVisibleHandler(true);
+    EXPECT_FALSE(page->UpdateChestsModel(true));
+    EXPECT_EQ(item->RewardItem(), nullptr);
+    item->OnButtonClick();
+    EXPECT_EQ(wallet->CoinsCount(), 1000);
+
+    // A chest it knows is sold only to a player who has its price.
+    game::CoinsChestModel chest;
+    chest.Price = 1500;
+    chest.Style = game::EChestStyle::GOLD;
+    item->Initialize("gold", chest);
+    item->OnButtonClick();
+    EXPECT_EQ(wallet->CoinsCount(), 1000);
 }
 
 }  // namespace

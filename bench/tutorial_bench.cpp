@@ -1,0 +1,122 @@
+// The tutorial on a full field screen (63 objects). Budgets: one idle call of the field's tick at
+// S2_q1_merge1 and at S6_q3_merge1, the idle hint's pair search for the step's object included,
+// under 20 us and without allocations; the static questions views ask every frame, without
+// allocations.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Renderer.h"
+#include "game/config/FieldSize.h"
+#include "game/field/FieldObjectCell.h"
+#include "game/field/GameDataController.h"
+#include "game/field/GameFieldDataController.h"
+#include "game/rewards/TutorialController.h"
+#include "game/rewards/TutorialData.h"
+#include "game/screens/FieldScreen.h"
+#include "bench/AllocationCounter.h"
+#include "tests/game/rewards/TutorialRows.h"
+#include "BuildPaths.h"
+
+namespace {
+
+using game::ETutorialStep;
+using game::TutorialController;
+
+struct TutorialField {
+    std::string dir;
+    std::unique_ptr<engine::Runtime> rt;
+    std::shared_ptr<game::GameConfigModel> bundle = field_test::MakeBundleOf(tutorial_test::TutorialRows(field_test::Rows()));
+
+    explicit TutorialField(ETutorialStep step) {
+        engine::Log::SetConsoleEnabled(false);
+        dir = (std::filesystem::temp_directory_path() / ("brindlemoor-bench-tutorial-" + std::to_string(::getpid())))
+                  .string();
+        std::filesystem::create_directories(dir);
+        engine::RuntimeOptions options;
+        options.dataDir = dir;
+        options.assetsDir = BRINDLEMOOR_SOURCE_ASSETS;
+        rt = std::make_unique<engine::Runtime>(options);
+        engine::InstallTextMeasurer(*rt);
+        engine::InstallSpriteSizes(*rt);
+        game::GameDataController::SetConfigProvider(
+            [this](game::EGameMode) -> std::shared_ptr<const game::GameConfigModel> { return bundle; });
+        game::GameDataController::InitGameDataWithGameMode(game::EGameMode::Default);
+        auto* store = game::GameDataController::GameFieldDataController();
+        store->LastActiveDate = rt->Clock().NowLocal();
+        // Pairs of the steps' objects among objects of many ids, most of which merge with nothing.
+        const char* kinds[] = {"wood02",  "toolbox04", "chest01", "coins03",     "feeder01",         "wt02_spatula",
+                               "st02_saw", "food01",   "wt04_hammer", "palletwithmaterials02", "box01"};
+        const auto& objects = bundle->ObjectsConfig();
+        for (int i = 0; i < game::FieldSize::Slots; ++i) {
+            const char* id = i == 60 || i == 62 ? "wt01_screwdriver" : i == 59 || i == 61 ? "wood01" : kinds[i % 11];
+            auto cell = std::make_shared<game::FieldObjectCell>(objects.GetObjectItemById(id),
+                                                                std::pair{game::FieldSize::Column(i), game::FieldSize::Row(i)});
+            store->TryAddObjectOnField(cell, {game::FieldSize::Column(i), game::FieldSize::Row(i)});
+        }
+        game::TutorialData::FinishTutorialStep(ETutorialStep::S1_Anna);
+        game::TutorialData::FinishTutorialStep(ETutorialStep::S1_Dog);
+        for (const auto& row : TutorialController::Chain()) {
+            if (row.step == step) break;
+            game::TutorialData::FinishTutorialStep(row.step);
+        }
+        rt->Scenes().RegisterScene("Field", &game::FieldScreen::BuildScene);
+        rt->Scenes().LoadScene("Field");
+        for (int i = 0; i < 60; ++i) rt->Frame(1.f / 60.f);
+    }
+    ~TutorialField() {
+        rt.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+
+void BM_TutorialIdleTick(benchmark::State& state) {
+    const ETutorialStep step = state.range(0) == 0 ? ETutorialStep::S2_q1_merge1 : ETutorialStep::S6_q3_merge1;
+    TutorialField field(step);
+    TutorialController* tutorial = TutorialController::Instance();
+    if (TutorialController::Step() != step) {
+        state.SkipWithError("the step is not current");
+        return;
+    }
+    tutorial->OnIdle(0.5f);  // the first search makes the hint's room
+    long calls = 0;
+    const long before = bench_alloc::Count();
+    for (auto _ : state) {
+        tutorial->OnIdle(0.5f);
+        ++calls;
+    }
+    state.counters["allocs_per_call"] = static_cast<double>(bench_alloc::Count() - before) / static_cast<double>(calls);
+    state.SetLabel(engine::EnumToString(TutorialController::Step()));
+}
+// 0: S2_q1_merge1 (a pair of wt01_screwdriver); 1: S6_q3_merge1 (a pair of wood01).
+BENCHMARK(BM_TutorialIdleTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_TutorialQuestions(benchmark::State& state) {
+    TutorialField field(ETutorialStep::S2_q1_merge1);
+    long calls = 0;
+    const long before = bench_alloc::Count();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TutorialController::Active());
+        benchmark::DoNotOptimize(TutorialController::Step());
+        benchmark::DoNotOptimize(TutorialController::CanUseGen());
+        benchmark::DoNotOptimize(TutorialController::CanSpeedUp());
+        benchmark::DoNotOptimize(TutorialController::CanHintOnMarkedObject());
+        benchmark::DoNotOptimize(TutorialController::CanOpenLevelScreen());
+        benchmark::DoNotOptimize(TutorialController::CanOpenShop());
+        ++calls;
+    }
+    state.counters["allocs_per_round"] = static_cast<double>(bench_alloc::Count() - before) / static_cast<double>(calls);
+}
+// Seven questions a round.
+BENCHMARK(BM_TutorialQuestions)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
