@@ -14,10 +14,7 @@ void AdsDevMethodsDevGUI::DrawContent() {
     EAdsShownResult result = AdsController::EditorAdsResult.Get();
     if (G::PrintEnumToggle("EditorAdsResult", result, 3)) AdsController::EditorAdsResult = result;
     G::Label("Show:");
-    // Interstitials are not part of this build yet.
-    G::SetEnabled(false);
-    G::Button("Inter");
-    G::SetEnabled(true);
+    if (G::Button("Inter")) AdsController::ShowInterstitial(EAdsPlacement::default_, nullptr, false);
     G::SameRow();
     if (G::Button("Rewarded")) AdsController::ShowRewardedVideo(EAdsPlacement::default_, "", nullptr, false);
     if (G::Button("Show banner")) AdsController::ShowBanner(EAdsPlacement::default_, true);
@@ -26,9 +23,7 @@ void AdsDevMethodsDevGUI::DrawContent() {
     G::Label("Check ready:");
     if (G::Button("Rewarded")) AdsController::IsReadyRewardedAd(EAdsPlacement::default_);
     G::SameRow();
-    G::SetEnabled(false);
-    G::Button("Inter");
-    G::SetEnabled(true);
+    if (G::Button("Inter")) AdsController::IsReadyInterstitialAd(EAdsPlacement::default_);
     if (G::Button("Mediation Debugger"))
         if (auto* overlay = GUIDevController::Instance()) overlay->SetMediationDebuggerOpen(true);
 }

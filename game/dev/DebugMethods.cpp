@@ -9,11 +9,13 @@
 #if BRINDLEMOOR_DEV_TOOLS
 #include "engine/core/EnumNames.h"
 #include "game/core/ApplicationController.h"
+#include "game/core/LocalizationManager.h"
 #include "game/core/PlayerDataController.h"
 #include "game/core/PrefsManager.h"
 #include "game/core/ScenesController.h"
 #include "game/field/GameDataController.h"
 #include "game/field/GameFieldDataController.h"
+#include "game/locations/NarrativeController.h"
 #include "game/online/NotificationController.h"
 #include "game/rewards/ERewardsReason.h"
 #include "game/rewards/TutorialController.h"
@@ -72,6 +74,11 @@ void DebugMethods::ReloadApp(bool force) {
     else ScenesController::LoadLoading(true, true);
 }
 
+void DebugMethods::SetLanguage(ELanguage language) {
+    LocalizationManager::SetLanguage(language, true);
+    ReloadApp(false);
+}
+
 void DebugMethods::ClearAppData() {
     PrefsManager::DeleteAll(true);
     if (auto* app = ApplicationController::Instance()) engine::GameObject::Destroy(app->gameObject());
@@ -127,6 +134,14 @@ void DebugMethods::FinishAllTutorial() { TutorialController::Instance()->FinishA
 
 void DebugMethods::RequestNotificationPermission() {
     if (auto* notifications = NotificationController::Instance()) notifications->InitializeAndAllowNext();
+}
+
+void DebugMethods::RequestNarrativeNotificationPermission() {
+    auto* narratives = NarrativeController::Instance();
+    if (!narratives) return;
+    narratives->ShowNotificationRequest([](ENarrativeAnswer answer) {
+        if (answer == ENarrativeAnswer::YES) RequestNotificationPermission();
+    });
 }
 
 #endif

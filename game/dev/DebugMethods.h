@@ -4,6 +4,8 @@
 // folder cleaned. ClearDataPath serves the data reset in every build; the rest is developer-only.
 #include <string>
 
+#include "game/core/ELanguage.h"
+
 namespace game {
 
 class DebugMethods {
@@ -16,6 +18,7 @@ public:
 #if BRINDLEMOOR_DEV_TOOLS
     static void ReloadApp(bool force);
     static void ClearAppData();
+    static void SetLanguage(ELanguage language);
     static bool AddCoins(int value);
     static bool AddEnergy(int value);
     static bool AddExp(int value);
@@ -32,6 +35,8 @@ public:
     static void ResetUpgrades();
     static void FinishAllTutorial();
     static void RequestNotificationPermission();
+    // The story's question about notifications; a yes asks for the permission.
+    static void RequestNarrativeNotificationPermission();
     static void Schedule1DayRetentionNotification() {}
 #endif
 };

@@ -30,6 +30,8 @@
 #include "game/rewards/AchievementsController.h"
 #include "game/rewards/UIDaily7Screen.h"
 #include "game/rewards/UIAllQuestsScreen.h"
+#include "game/screens/EMessageItem.h"
+#include "game/screens/UIMessagesScreen.h"
 #include "game/shop/AdsController.h"
 #include "platform/analytics/AttributionSdk.h"
 
@@ -187,12 +189,22 @@ void DebugMethodsGuiDrawer::DrawNotifications(bool withBox) {
     Box box(withBox);
     if (G::Button("Request", _buttonWidth)) DebugMethods::RequestNotificationPermission();
     G::SameRow();
-    // The notification question is asked by the story dialogues, which are not part of this build yet.
-    const bool enabled = G::Enabled();
-    G::SetEnabled(false);
-    G::Button("Dog Request", _buttonWidth);
-    G::SetEnabled(enabled);
+    if (G::Button("Dog Request", _buttonWidth)) DebugMethods::RequestNarrativeNotificationPermission();
+    // Has no action.
     G::Button("Second Day", _buttonWidth);
+}
+
+void DebugMethodsGuiDrawer::DrawGameMessage(bool forEditor, bool withBox) {
+    auto* messages = UIMessagesScreen::Instance();
+    if (!messages) return;
+    Box box(withBox);
+    G::SetEnabled(GameStateController::IsGame());
+    G::Label("Game messages:");
+    if (forEditor) return;
+    const int picked = G::SelectionGrid("", -1, G::GetEnumNames<EMessageItem>(), 2);
+    if (picked < 0) return;
+    const EMessageItem item = G::GetEnumValue<EMessageItem>(picked);
+    if (item != EMessageItem::NONE) messages->set_PlayItem(item);
 }
 
 void DebugMethodsGuiDrawer::DrawCurrenciesObjects(bool withBox) {
@@ -205,13 +217,8 @@ void DebugMethodsGuiDrawer::DrawAdsSettings(bool withBox) {
     Box box(withBox);
     G::SetEnabled(AdsController::HasInstance());
     ClickToggle("IgnoreMinLevelForInterstitial", DebugProperties::IgnoreMinLevelForInterstitial());
-    // Interstitials are not part of this build yet.
-    const bool ads = G::Enabled();
-    G::SetEnabled(false);
-    G::Button("Interstitial", _buttonWidth);
-    G::SetEnabled(ads);
-    G::SameRow();
-    Row({{"Rewarded", [] { AdsController::ShowRewardedVideo(EAdsPlacement::default_, "", nullptr, false); }}});
+    Row({{"Interstitial", [] { AdsController::ShowInterstitial(EAdsPlacement::default_, nullptr, true); }},
+         {"Rewarded", [] { AdsController::ShowRewardedVideo(EAdsPlacement::default_, "", nullptr, false); }}});
     Row({{"Show Banner", [] { AdsController::ShowBanner(EAdsPlacement::default_, true); }},
          {"Hide Banner", [] { AdsController::HideBanner(true); }}});
     if (G::Button("Applovin Debugger", _buttonWidth))

@@ -19,6 +19,7 @@ public:
     static void DrawDebugProperties(bool withBox);
     static void DrawDaily7(bool withBox);
     static void DrawNotifications(bool withBox);
+    static void DrawGameMessage(bool forEditor, bool withBox);
     static void DrawCurrenciesObjects(bool withBox);
     static void DrawAdsSettings(bool withBox);
     static void DrawVibroSettings(bool withBox);

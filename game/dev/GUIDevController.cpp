@@ -26,6 +26,8 @@
 #include "game/dev/DevProperties.h"
 #include "game/screens/IScreen.h"
 #include "game/shop/AdsController.h"
+#include "game/shop/ApplovinAdsManager.h"
+#include "platform/ads/LocalAdNetwork.h"
 #endif
 
 namespace game {
@@ -388,10 +390,23 @@ void GUIDevController::DrawMediationDebugger() {
     ImGui::SetNextWindowSize(ImVec2(NativeWidth * 0.8f, NativeHeight * 0.3f), ImGuiCond_Appearing);
     bool open = true;
     ImGui::Begin("Mediation Debugger", &open, ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoCollapse);
-    GUIExtensions::Label(std::string("Started: ") + (AdsController::HasInstance() ? "yes" : "no"));
-    GUIExtensions::Label(std::string("Rewarded ready: ") +
-                         (AdsController::HasInstance() && AdsController::IsReadyRewardedAd(EAdsPlacement::default_) ? "yes" : "no"));
-    GUIExtensions::Label(std::string("Banner shown: ") + (AdsController::IsShowBanner() ? "yes" : "no"));
+    // Read from the network and the adapter, never through the facade's questions, which log.
+    const auto& network = platform::LocalAdNetwork::Instance();
+    BaseAdsAdapter* adapter = AdsController::Adapter();
+    const EAdsPlacement at = EAdsPlacement::default_;
+    auto yes = [](bool value) { return std::string(value ? "yes" : "no"); };
+    GUIExtensions::Label("SDK started: " + yes(ApplovinAdsManager::IsSdkStarted()) + ", key set: " + yes(network.HasSdkKey()));
+    GUIExtensions::Label("Ready: interstitial " + yes(adapter && adapter->CanInterstitial(at)) + ", rewarded " +
+                         yes(adapter && adapter->CanReward(at)) + ", banner " + yes(adapter && adapter->CanBanner(at)));
+    const auto& fill = network.Settings();
+    GUIExtensions::Label("Fill: interstitial " + yes(fill.fillInterstitial) + ", rewarded " + yes(fill.fillRewarded) +
+                         ", banner " + yes(fill.fillBanner));
+    GUIExtensions::Label("Banner shown: " + yes(network.BannerVisible()));
+    const auto& current = network.Current();
+    GUIExtensions::Label(std::string("On screen: ") +
+                         (!current ? "none"
+                                   : current->format == platform::AdFormat::Interstitial ? "interstitial"
+                                                                                          : "rewarded"));
     GUIExtensions::Label(std::string("Simulated result: ") + engine::EnumToString(AdsController::EditorAdsResult.Get()));
     if (GUIExtensions::Button("Close debugger")) open = false;
     ImGui::End();

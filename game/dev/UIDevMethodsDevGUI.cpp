@@ -17,7 +17,9 @@ void UIDevMethodsDevGUI::DrawContent() {}
 void UIDevMethodsDevGUI::DrawDevGUI() {
     using G = GUIExtensions;
     G::BeginBox();
+    G::SetEnabled(UIShopScreen::Instance() != nullptr);
     if (G::Button("Show shop")) UIShopScreen::Show(EInventoryItem::NONE, EShopReason::dev, EShopReason::dev, true, false);
+    G::SetEnabled(UIObjectsShopScreen::Instance() != nullptr);
     if (G::Button("Show objects shop")) UIObjectsShopScreen::Show(EShopReason::dev, EShopReason::dev, true, false);
     auto* shell = UIGameManager::Instance();
     G::SetEnabled(shell != nullptr);

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/dev/GUIDevController.h"
+#include "game/dev/GUIExtensions.h"
 
 namespace game {
 
@@ -114,8 +115,10 @@ void IScreen::UnregisterDevGUI() {
 void IScreen::DrawDevGUI() {
     if (!_drawDevUI) return;
     const std::string label = gameObject() ? gameObject()->name() : std::string("iScreen");
+    GUIExtensions::BeginBox();
     if (GUIDevController::Toggle(label, _isShowDevGUI)) _isShowDevGUI = !_isShowDevGUI;
     if (_isShowDevGUI) DrawDevGUIContent();
+    GUIExtensions::EndBox();
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "game/core/LocalizationManager.h"
 #include "game/core/PlayerDataController.h"
 #include "game/core/SoundManager.h"
+#include "game/dev/ShopPopupsDevGUI.h"
 #include "game/field/GameDataController.h"
 #include "game/field/UIRewardQueueController.h"
 #include "game/locations/NarrativeController.h"
@@ -174,8 +175,15 @@ void UIObjectsShopScreen::OnCreated() {
     }
 }
 
+void UIObjectsShopScreen::DrawDevGUIContent() {
+#if BRINDLEMOOR_DEV_TOOLS
+    ShopPopupsDevGUI::DrawShopContent(*this);
+#endif
+}
+
 void UIObjectsShopScreen::OnStarted() {
     IResourcesPopupScreen::OnStarted();
+    _drawDevUI = true;
     if (IsResourcesWrapper() || _started) return;
     _started = true;
     UpdateShopItems(true);

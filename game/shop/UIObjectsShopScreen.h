@@ -79,6 +79,7 @@ public:
 
     void OnCreated() override;
     void OnStarted() override;
+    void DrawDevGUIContent() override;
     void OnBeforeShow() override;
     void OnAfterShow() override;
     void OnBeforeHide() override;

@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/core/AppEventsController.h"
 #include "game/core/SoundManager.h"
+#include "game/dev/ShopPopupsDevGUI.h"
 #include "game/online/AnalyticsController.h"
 #include "game/screens/GameStrings.h"
 #include "game/screens/UIMessagesScreen.h"
@@ -65,8 +66,15 @@ void UIShopScreen::ShowShop(EInventoryItem item, EShopReason shopReason, EShopRe
     if (auto* offers = _uiEnergyOffers.get()) offers->Init();
 }
 
+void UIShopScreen::DrawDevGUIContent() {
+#if BRINDLEMOOR_DEV_TOOLS
+    ShopPopupsDevGUI::DrawShopContent(*this);
+#endif
+}
+
 void UIShopScreen::OnStarted() {
     IResourcesPopupScreen::OnStarted();
+    _drawDevUI = true;
     if (IsResourcesWrapper() || _started) return;
     _started = true;
     UpdateShopItems(true);

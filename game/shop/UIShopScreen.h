@@ -60,6 +60,7 @@ public:
     virtual void ShowErrorMessage(EMessageType type);
 
     void OnStarted() override;
+    void DrawDevGUIContent() override;
     void OnBeforeShow() override;
     void OnBeforeHide() override;
     void OnAfterHide() override;

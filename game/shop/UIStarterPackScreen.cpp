@@ -10,6 +10,7 @@
 #include "game/core/AppEventsController.h"
 #include "game/core/LocalizationManager.h"
 #include "game/core/SoundManager.h"
+#include "game/dev/ShopPopupsDevGUI.h"
 #include "game/field/GameDataController.h"
 #include "game/screens/LocalizationParamsManager.h"
 #include "game/screens/ScreenBuild.h"
@@ -55,6 +56,17 @@ std::string UIStarterPackScreen::OldPriceText(const BaseShopItem& item) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.2f", old);
     return prefix + buffer + postfix;
+}
+
+void UIStarterPackScreen::OnStarted() {
+    IResourcesPopupScreen::OnStarted();
+    _drawDevUI = true;
+}
+
+void UIStarterPackScreen::DrawDevGUIContent() {
+#if BRINDLEMOOR_DEV_TOOLS
+    ShopPopupsDevGUI::DrawStarterPackContent(*this);
+#endif
 }
 
 void UIStarterPackScreen::OnBeforeShow() {

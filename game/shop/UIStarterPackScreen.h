@@ -49,6 +49,8 @@ public:
     virtual void SubscribeStoreEvents();
     virtual void UnsubscribeStoreEvents();
 
+    void OnStarted() override;
+    void DrawDevGUIContent() override;
     void OnBeforeShow() override;
     void OnBeforeHide() override;
     void OnAfterHide() override;

@@ -19,8 +19,16 @@
 #include "game/dev/GUIDevController.h"
 #include "game/dev/GUIExtensions.h"
 #include "game/dev/GameDevMethodsDevGUI.h"
+#include "game/core/EGameMode.h"
+#include "game/field/GameDataController.h"
+#include "game/field/GameFieldDataController.h"
 #include "game/online/PlayFabController.h"
+#include "game/shop/AdsController.h"
+#include "game/shop/ShopDataController.h"
+#include "game/shop/UIStarterPackScreen.h"
+#include "platform/ads/LocalAdNetwork.h"
 #include "support/TestRuntime.h"
+#include "tests/game/shop/AdsFixture.h"
 
 namespace {
 
@@ -239,6 +247,65 @@ TEST_F(DevOverlayTest, BuildSettingsSafeReads) {
         EXPECT_EQ(game::BuildPipelineSettingsConfig::SafeVersionCode(), c.code);
         EXPECT_EQ(game::BuildPipelineSettingsConfig::SafeDevUI(), c.devUI);
     }
+}
+
+// The ads tab shows an interstitial through the facade, and the network's status window reads the
+// network without asking the facade (whose questions log).
+TEST_F(DevOverlayTest, TheAdsTabShowsAnInterstitialAndTheStatusWindowLogsNothing) {
+    auto* overlay = Start();
+    ads_test::StartAds(*rt);
+    ASSERT_TRUE(rt->RunUntil([] {
+        auto* a = game::AdsController::Adapter();
+        return a && a->CanInterstitial(game::EAdsPlacement::default_);
+    }, 600));
+    overlay->SetIsActive(true);
+    overlay->SetIsVisible(true);
+    overlay->SelectGroup(EDevGroup::Ads);
+    rt->Frames(1);
+    auto& network = platform::LocalAdNetwork::Instance();
+    ASSERT_TRUE(Press("Inter"));
+    ASSERT_TRUE(network.Current().has_value());
+    EXPECT_EQ(network.Current()->format, platform::AdFormat::Interstitial);
+    ASSERT_TRUE(network.Close());
+    ASSERT_TRUE(rt->RunUntil([] { return !game::AdsController::Results().empty(); }, 600));
+    EXPECT_EQ(game::AdsController::Results().back().type, game::EAdsType::INTERSTITIAL);
+
+    ASSERT_TRUE(Press("Mediation Debugger"));
+    rt->logs().Clear();
+    rt->Frames(5);
+    EXPECT_NE(GUIExtensions::FindControl("Close debugger"), nullptr);
+    EXPECT_FALSE(rt->logs().Contains("IsReady"));
+    ASSERT_TRUE(Press("Close debugger"));
+    EXPECT_EQ(GUIExtensions::FindControl("Close debugger"), nullptr);
+}
+
+// The starter pack's own box in the UI tab: 300 energy spent once, then the button waits; "Reset
+// All" forgets the activation, the last show and the purchase; "Hide" waits for an open popup.
+TEST_F(DevOverlayTest, TheStarterPacksBoxFillsTheEnergySpentOnceAndResetsThePack) {
+    auto* overlay = Start();
+    game::GameDataController::InitGameDataWithGameMode(game::EGameMode::Default);
+    auto* shop = game::GameDataController::ShopDataController();
+    auto* field = game::GameDataController::GameFieldDataController();
+    ASSERT_TRUE(shop && field);
+    engine::GameObject::Create("StarterPackScreen")->AddComponent<game::UIStarterPackScreen>();
+    overlay->SetIsActive(true);
+    overlay->SetIsVisible(true);
+    overlay->SelectGroup(EDevGroup::UI);
+    rt->Frames(2);
+    const auto now = rt->runtime().Clock().NowLocal();
+    shop->StarterPackActivationDate = now;
+    shop->LastShowStarterPack = now;
+    shop->StarterPackBought = true;
+    const int64_t used = field->EnergyUsed();
+    ASSERT_LT(used, game::UIStarterPackScreen::EnergyUsedCondition);
+    ASSERT_TRUE(Press("Fill energy"));
+    EXPECT_EQ(field->EnergyUsed(), used + game::UIStarterPackScreen::EnergyUsedCondition);
+    EXPECT_FALSE(GUIExtensions::FindControl("Fill energy")->enabled);
+    ASSERT_TRUE(Press("Reset All"));
+    EXPECT_EQ(shop->StarterPackActivationDate, engine::DateTime::MinValue());
+    EXPECT_EQ(shop->LastShowStarterPack, engine::DateTime::MinValue());
+    EXPECT_FALSE(shop->StarterPackBought);
+    EXPECT_FALSE(GUIExtensions::FindControl("Hide")->enabled);
 }
 
 }  // namespace
