@@ -7,11 +7,13 @@
 #include "game/core/GameScenes.h"
 #include "game/dev/DevOverlayScriptCommands.h"
 #include "game/field/FieldStateDump.h"
+#include "game/rewards/EventStateDump.h"
 #include "game/online/OnlineStateDump.h"
 #include "game/screens/GoalsStateDump.h"
 #include "game/screens/NarrativeStateDump.h"
 #include "game/screens/GameScriptCommands.h"
 #include "game/screens/PopupStateDump.h"
+#include "game/screens/SettingsStateDump.h"
 #include "game/shop/AdsStateDump.h"
 #include "game/shop/ShopStateDump.h"
 #include "game/screens/TutorialStateDump.h"
@@ -35,6 +37,8 @@ int main(int argc, char** argv) {
         game::FieldStateDump::Register(runtime);
         game::ViewStateDump::Register(runtime);
         game::PopupStateDump::Register(runtime);
+        game::SettingsStateDump::Register(runtime);
+        game::EventStateDump::Register(runtime);
         game::DevOverlayScriptCommands::RegisterStateDump(runtime);
         game::ShopStateDump::Register(runtime);
         game::AdsStateDump::Register(runtime);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "game/core/PrefsManager.h"
 #include "game/dev/DebugProperties.h"
@@ -16,6 +17,7 @@ struct LocalizationState {
     std::string systemLanguageOverride;
     platform::LocalizationSource source;
     bool sourceLoaded = false;
+    engine::Event<ELanguage> onLanguageChanged;
 };
 
 LocalizationState& S() { return engine::Runtime::Current().Singletons().Get<LocalizationState>(); }
@@ -64,7 +66,13 @@ ELanguage LocalizationManager::CurrentLanguage() {
     auto& s = S();
     if (s._currentLanguage == ELanguage::None) {
         ELanguage detected = Detect();
-        s._currentLanguage = static_cast<ELanguage>(PrefsManager::GetInt(EPrefsKey::locale, static_cast<int>(detected), false));
+        const int stored = PrefsManager::GetInt(EPrefsKey::locale, static_cast<int>(detected), false);
+        s._currentLanguage = static_cast<ELanguage>(stored);
+        if (_languagesStrings().count(s._currentLanguage) == 0 || s._currentLanguage == ELanguage::None) {
+            engine::Log::Warning("LocalizationManager -> CurrentLanguage -> stored locale '{0}' is no language, '{1}' used",
+                                 stored, engine::EnumToString(detected));
+            s._currentLanguage = detected;
+        }
         ELanguage forced = DebugProperties::Language().Value();
         if (forced != ELanguage::None) s._currentLanguage = forced;
     }
@@ -99,7 +107,10 @@ void LocalizationManager::SetLanguage(ELanguage lang, bool force) {
     if (name == table.end()) return;
     auto& src = Source();
     if (src.HasLanguage(name->second)) src.SetCurrentLanguage(name->second);
+    S().onLanguageChanged.Invoke(lang);
 }
+
+engine::Event<ELanguage>& LocalizationManager::OnLanguageChanged() { return S().onLanguageChanged; }
 
 void LocalizationManager::SwitchLanguage(bool) {
     SetLanguage(CurrentLanguage() == ELanguage::Russian ? ELanguage::English : ELanguage::Russian, false);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "game/core/ELanguage.h"
 #include "game/core/ELocalizationGroup.h"
 #include "game/core/ELocalizationItem.h"
@@ -25,6 +26,8 @@ public:
     static void Initialize();
     static void SetLanguage(ELanguage lang, bool force = false);
     static void SwitchLanguage(bool clearAndReload);
+    // Raised after the language changed, so every label made from a term texts itself again.
+    static engine::Event<ELanguage>& OnLanguageChanged();
 
     static std::string GetLocalization(ELocalizationItem item, ELocalizationGroup group = ELocalizationGroup::Default);
     static std::string GetLocalization(const std::string& key, ELocalizationGroup group = ELocalizationGroup::Default);

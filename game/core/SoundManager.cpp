@@ -35,6 +35,12 @@ void SoundManager::SetMusicOn(bool value) {
     onMusicChangeState.Invoke(value);
 }
 
+bool SoundManager::IsMusicPlaying() const {
+    for (auto& [group, player] : _musicsAudioSources)
+        if (player && player->Enabled() && player->Source() && player->Source()->isPlaying()) return true;
+    return false;
+}
+
 void SoundManager::OnWake() {
     SceneComponentSingleton::OnWake();
     if (!IsInstance()) return;

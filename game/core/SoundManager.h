@@ -58,6 +58,8 @@ public:
     // Inspection for tests and the developer tools.
     size_t FreeSourceCount() const { return _createdAudioSources.size(); }
     size_t UsedSourceCount(ESoundGroup group) const;
+    // Some music player is switched on and sounding.
+    bool IsMusicPlaying() const;
 
     void OnWake() override;
     void Start() override { OnStarted(); }

@@ -59,7 +59,7 @@ UIBackPackButton::UIBackPackButton() = default;
 UIBackPackButton::~UIBackPackButton() = default;
 
 void UIBackPackButton::Start() {
-    if (_button) _button->onClick.AddListener(this, [] { UIBackpackScreen::Show(true, false); });
+    if (_button) _button->onClick.AddListener(this, [] { UIBackpackScreen::Open(true, false); });
     if (!_backpack) _backpack = GameDataController::BackpackDataController();
     if (!_backpack) {
         engine::Log::Warning("UIBackPackButton -> Start -> no backpack");

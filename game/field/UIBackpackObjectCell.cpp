@@ -19,7 +19,7 @@ void UIBackpackObjectCell::Initialize(bool mark, GetSpriteDelegate getSprite, Fi
     _infoButton->onClick.RemoveAllListeners();
     // The id is kept: the popup opens even if the object has left by the time of the tap.
     std::string id = obj ? obj->Id : std::string();
-    _infoButton->onClick.AddListener(this, [id] { UIObjectsChainScreen::Show(id); });
+    _infoButton->onClick.AddListener(this, [id] { UIObjectsChainScreen::Open(id); });
 }
 
 void UIBackpackObjectCell::SetPosition(engine::Vector3 position) { transform()->set_position(position); }

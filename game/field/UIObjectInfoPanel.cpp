@@ -306,7 +306,7 @@ void UIObjectInfoPanel::InfoButtonClicked() {
     ShowChain(obj->Id);
 }
 
-void UIObjectInfoPanel::ShowChain(const std::string& objectId) { UIObjectsChainScreen::Show(objectId); }
+void UIObjectInfoPanel::ShowChain(const std::string& objectId) { UIObjectsChainScreen::Open(objectId); }
 
 void UIObjectInfoPanel::CoinsButtonClicked() {
     FieldObjectCell* obj = Shown();

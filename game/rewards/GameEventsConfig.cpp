@@ -191,22 +191,43 @@ void GameEventsConfig::Initialize() {
     if (save) {
         if (save->RewardsObjects && save->RewardsObjectsCount &&
             save->RewardsObjects->size() == save->RewardsObjectsCount->size()) {
-            for (size_t i = 0; i < save->RewardsObjects->size(); ++i)
-                _rewards[(*save->RewardsObjects)[i]] += (*save->RewardsObjectsCount)[i];
+            for (size_t i = 0; i < save->RewardsObjects->size(); ++i) {
+                const std::string& id = (*save->RewardsObjects)[i];
+                const int count = (*save->RewardsObjectsCount)[i];
+                if (count <= 0 || id.empty()) {
+                    engine::Log::Error("GameEventsConfig -> Initialize -> bag entry '{0}' with count '{1}' left out", id,
+                                       count);
+                    continue;
+                }
+                int& total = _rewards[id];
+                if (total > 0)
+                    engine::Log::Warning("GameEventsConfig -> Initialize -> bag entry '{0}' stored twice, counts summed",
+                                         id);
+                total = count > INT32_MAX - total ? INT32_MAX : total + count;
+            }
         }
         if (save->GameEventSaveDataModels) {
             const auto& entries = *save->GameEventSaveDataModels;
             const GameEventSaveDataModel* latest = nullptr;
             for (const auto& e : entries)
                 if (!latest || e.LastActivation > latest->LastActivation) latest = &e;
+            bool running = false;
+            std::optional<EGameMode> lastStarted;
             for (const auto& e : entries) {
                 for (auto& [mode, data] : _gameEventDataStorage) {
                     if (data.EventName != e.EventName) continue;
                     data.InitWithSave(&e, !_rewards.empty(), &e == latest);
-                    if (data.IsActive()) LastEventMode = mode;
+                    if (data.IsActive()) {
+                        LastEventMode = mode;
+                        running = true;
+                    }
+                    if (&e == latest && e.LastActivation != engine::DateTime::MinValue()) lastStarted = mode;
                     break;
                 }
             }
+            // An event that ended while the game was closed is still the last one: its end is
+            // reported, its field dropped and its bag claimable, not the asset's mode kept.
+            if (!running && lastStarted) LastEventMode = *lastStarted;
         }
         _lastEventCompletedQuestsCount = save->LastEventCompletedQuestsCount;
         _allEventStartedCount = save->AllEventsStartedCount;

@@ -68,6 +68,26 @@ std::optional<std::vector<int32_t>> IntList(const nlohmann::json& j, const char*
     return out;
 }
 
+// The bag's counts pair with its ids place by place: an entry that is no whole number in range
+// keeps its place as 0, which the restore leaves out (logged there).
+std::optional<std::vector<int32_t>> CountList(const nlohmann::json& j, const char* key) {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return std::nullopt;
+    if (!it->is_array()) {
+        engine::Log::Error("GameEventsStorageSaveModel -> FromJson -> '{0}' is not a list", key);
+        return std::nullopt;
+    }
+    std::vector<int32_t> out;
+    for (const auto& e : *it) {
+        const bool whole = e.is_number_integer() && e.get<int64_t>() >= INT32_MIN && e.get<int64_t>() <= INT32_MAX;
+        out.push_back(whole ? static_cast<int32_t>(e.get<int64_t>()) : 0);
+        if (!whole)
+            engine::Log::Error("GameEventsStorageSaveModel -> FromJson -> bad entry of '{0}': '{1}', read as 0", key,
+                               engine::Log::Excerpt(e.dump()));
+    }
+    return out;
+}
+
 int32_t Int(const nlohmann::json& j, const char* key) {
     auto it = j.find(key);
     if (it == j.end()) return 0;
@@ -107,7 +127,7 @@ GameEventsStorageSaveModel GameEventsStorageSaveModel::FromJson(const nlohmann::
         else
             engine::Log::Error("GameEventsStorageSaveModel -> FromJson -> bad entry of 'rw_objs', list dropped");
     }
-    m.RewardsObjectsCount = IntList(j, "rw_count");
+    m.RewardsObjectsCount = CountList(j, "rw_count");
     m.EventStartedKey = IntList(j, "ev_started_key");
     m.EventStartedCount = IntList(j, "ev_started_count");
     m.AllEventsStartedCount = Int(j, "all_events_count");

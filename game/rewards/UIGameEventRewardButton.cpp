@@ -24,7 +24,7 @@ void UIGameEventRewardButton::SetActive(bool active) {
     if (target && target->activeSelf() != active) target->SetActive(active);
 }
 
-void UIGameEventRewardButton::OnButtonClick() { UIGameEventRewardsScreen::Show(true, true, false); }
+void UIGameEventRewardButton::OnButtonClick() { UIGameEventRewardsScreen::Open(true, true, false); }
 
 void UIGameEventRewardButton::Update() {
     GameEventData* event = _gameEventData;
@@ -43,7 +43,7 @@ void UIGameEventRewardButton::Update() {
     const bool haveRewards = events && !events->Rewards().empty();
     engine::Log::Info("UIGameEventRewardButton -> the event is over -> haveRewards = '{0}'", haveRewards);
     if (haveRewards) {
-        UIGameEventRewardsScreen::Show(false, true, false);
+        UIGameEventRewardsScreen::Open(false, true, false);
         return;
     }
     event->SetWaitClaimRewards(false);

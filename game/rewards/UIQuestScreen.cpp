@@ -247,7 +247,7 @@ std::vector<UIChainObjectCell*> UIQuestScreen::RewardCells() const {
 }
 
 void UIQuestScreen::OnObjectClicked(const ObjectItemModel& model) {
-    UIObjectsChainScreen::Show(model.Id);
+    UIObjectsChainScreen::Open(model.Id);
 }
 
 void UIQuestScreen::ReturnCells() {

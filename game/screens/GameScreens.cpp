@@ -10,11 +10,22 @@
 #include "game/online/UISocialLoginScreen.h"
 #include "game/rewards/AchievementsScreenUI.h"
 #include "game/rewards/UIAllQuestsScreen.h"
+#include "game/rewards/UIGameEventRewardsScreen.h"
+#include "game/rewards/UIGameEventsListScreen.h"
 #include "game/rewards/UIChestOpenScreen.h"
 #include "game/rewards/UIDaily7Screen.h"
 #include "game/rewards/UIQuestScreen.h"
 #include "game/screens/EffectsManager.h"
+#include "game/screens/GameFailedUI.h"
+#include "game/screens/UILevelEndScreen.h"
+#include "game/screens/UIBackpackScreen.h"
+#include "game/screens/UIChainsAlbumScreen.h"
+#include "game/screens/UIGDPRScreen.h"
+#include "game/screens/UILevelScreen.h"
+#include "game/screens/UIObjectsChainScreen.h"
+#include "game/screens/UISettingsScreen.h"
 #include "game/screens/UILocationEndScreen.h"
+#include "game/screens/UIMessagesScreen.h"
 #include "game/shop/UIRewardedAdsOfferScreen.h"
 #include "game/screens/UITopBarManager.h"
 #include "game/shop/UIAddEnergyScreen.h"
@@ -43,6 +54,14 @@ void GameScreens::PlaceInScene(engine::Scene& scene) {
     UITopBarManager::PlaceInScene(scene);
     UIQuestScreen::PlaceInScene(scene);
     UIAllQuestsScreen::PlaceInScene(scene);
+    UISettingsScreen::PlaceInScene(scene);
+    UILevelScreen::PlaceInScene(scene);
+    UIGDPRScreen::PlaceInScene(scene);
+    UIBackpackScreen::PlaceInScene(scene);
+    UIObjectsChainScreen::PlaceInScene(scene);
+    UIChainsAlbumScreen::PlaceInScene(scene);
+    UIGameEventRewardsScreen::PlaceInScene(scene);
+    UIGameEventsListScreen::PlaceInScene(scene);
     UIShopScreen::PlaceInScene(scene);
     UIAddEnergyScreen::PlaceInScene(scene);
     UIObjectsShopScreen::PlaceInScene(scene);
@@ -58,6 +77,9 @@ void GameScreens::PlaceInScene(engine::Scene& scene) {
     UIRewardedAdsOfferScreen::PlaceInScene(scene);
     UISocialLoginScreen::PlaceInScene(scene);
     EffectsManager::PlaceInScene(scene);
+    UIMessagesScreen::PlaceInScene(scene);
+    UILevelEndScreen::PlaceInScene(scene);
+    GameFailedUI::PlaceInScene(scene);
     NarrativeUI::PlaceInScene(scene);
 }
 

@@ -6,6 +6,7 @@
 #include "game/dev/DevOverlayScriptCommands.h"
 #include "game/online/OnlineScriptCommands.h"
 #include "game/screens/FieldScriptCommands.h"
+#include "game/screens/PopupScriptCommands.h"
 #include "game/screens/NarrativeScriptCommands.h"
 #include "game/shop/AdsScriptCommands.h"
 #include "game/shop/ShopScriptCommands.h"
@@ -20,6 +21,7 @@ void RegisterGameScriptCommands(engine::ScriptCommands& commands) {
     engine::ScreenshotCommand::Register(commands);
     engine::TapScriptCommand::Register(commands);
     FieldScriptCommands::Register(commands);
+    PopupScriptCommands::Register(commands);
     DevOverlayScriptCommands::Register(commands);
     ShopScriptCommands::Register(commands);
     AdsScriptCommands::Register(commands);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/Text.h"
 #include "game/core/AppEventsController.h"
 #include "game/core/SoundManager.h"
 #include "game/online/AnalyticsController.h"
@@ -127,7 +128,19 @@ void IPopupScreen::DeactivateFade() {
                          0.f, FADE_DURATION, fade);
 }
 
-void IPopupScreen::WriteDumpEntry(nlohmann::json& entry) { entry["name"] = Name(); }
+void IPopupScreen::WriteDumpEntry(nlohmann::json& entry) {
+    entry["name"] = Name();
+    entry["state"] = engine::EnumToString(ScreenState());
+    bool canClose = false;
+    for (auto& ref : _closeButtons)
+        if (auto* b = ref.get(); b && b->gameObject()->activeInHierarchy() && b->interactable()) canClose = true;
+    entry["canClose"] = canClose;
+    auto texts = nlohmann::json::array();
+    if (gameObject())
+        for (engine::Text* text : gameObject()->GetComponentsInChildren<engine::Text>(false))
+            if (text->enabled() && !text->text.empty()) texts.push_back(text->text);
+    entry["texts"] = std::move(texts);
+}
 
 void IPopupScreen::ReportShow(EScreenId screenId, const std::string& reason, bool withIdPayload, bool playSound) {
     if (_showReported) return;

@@ -15,6 +15,15 @@ public:
         if (!this->IsResourcesWrapper()) PopupScreenSingleton<T>::SetDefaultState();
     }
 
+    // The real popup behind this one, loaded on first use; null when the load failed (it said why).
+    T* RealPopup() {
+        if (!this->IsResourcesWrapper()) return this->Self();
+        T* registered = ScreenSingletonSlot<T>::Registered();
+        if (!registered || registered == this->Self() || registered->IsResourcesWrapper()) Load();
+        T* target = T::Instance();
+        return target && !target->IsResourcesWrapper() ? target : nullptr;
+    }
+
     T* Load() {
         T* registered = ScreenSingletonSlot<T>::Registered();
         if (registered && registered != this->Self() && !registered->IsResourcesWrapper()) return registered;

@@ -8,6 +8,7 @@
 #include "game/screens/ActivityIndicatorController.h"
 #include "game/screens/LevelStartInfoUI.h"
 #include "game/screens/MenuUIManager.h"
+#include "game/screens/UIGDPRScreen.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ void LaunchScreens::Register() {
     AddSceneContent(GameConstants::MenuScene, [](engine::Scene& scene) {
         MenuUIManager::BuildScene(scene);
         ActivityIndicatorController::PlaceInScene(scene);
+        UIGDPRScreen::PlaceInScene(scene);
     });
     AddSceneContent(GameConstants::GameScene, [](engine::Scene& scene) {
         LevelStartInfoUI::PlaceInScene(scene);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,7 @@
 #include "game/config/RemoteConfigController.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/AppDataManager.h"
+#include "game/core/SoundManager.h"
 #include "game/core/ApplicationController.h"
 #include "game/shop/AdsConfigs.h"
 #include "game/screens/FadeScreenController.h"
@@ -252,6 +254,14 @@ void LoadingController::BuildScene(engine::Scene& scene) {
     rootObject->SetActive(false);
     rootObject->AddComponent<ApplicationController>()->_adsConfigs = ads;
     rootObject->SetActive(true);
+    // The sound service lives for the whole run (it keeps itself across scene loads).
+    auto* soundObject = engine::GameObject::CreateInScene("SoundManager", scene);
+    soundObject->SetActive(false);
+    auto* sourceTemplate = engine::GameObject::Create("AudioSourceTemplate", soundObject);
+    sourceTemplate->SetActive(false);
+    auto* sound = soundObject->AddComponent<SoundManager>();
+    sound->_baseAudioSource = sourceTemplate->AddComponent<engine::AudioSource>();
+    soundObject->SetActive(true);
     PlaceFade(scene);
     PlaceInScene(scene, ads);
 }

@@ -5,7 +5,21 @@
 
 namespace game {
 
+void LocalizationParamsManager::Awake() {
+    LocalizationManager::OnLanguageChanged().Add(this, &LocalizationParamsManager::OnLanguageChanged);
+}
+
+void LocalizationParamsManager::OnDestroy() {
+    LocalizationManager::OnLanguageChanged().Remove(this, &LocalizationParamsManager::OnLanguageChanged);
+}
+
+// A keyed label texts itself in the new language; one without a key holds a filled text already.
+void LocalizationParamsManager::OnLanguageChanged(ELanguage) {
+    if (!key.empty()) OnLocalize();
+}
+
 void LocalizationParamsManager::SetParameterValue(const std::string& name, const std::string& value, bool localize) {
+    LocalizationManager::OnLanguageChanged().Add(this, &LocalizationParamsManager::OnLanguageChanged);
     _params[name] = value;
     if (localize) OnLocalize();
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
+#include "game/core/ELanguage.h"
 #include "game/core/ELocalizationGroup.h"
 
 namespace game {
@@ -22,10 +23,15 @@ public:
     std::string GetParameterValue(const std::string& name) const;
     void OnLocalize();
 
+    void Awake() override;
+    void OnDestroy() override;
+
     // The handles a copy remaps: a copy in a pooled template's clone labels its own text.
     static constexpr auto CloneRefs() { return std::tuple{&LocalizationParamsManager::target}; }
 
 private:
+    void OnLanguageChanged(ELanguage language);
+
     std::map<std::string, std::string> _params;
 };
 

@@ -1,37 +1,58 @@
 #pragma once
-// Stand-in: the consent popup, as far as the menu needs it: whether it must be shown now, and a show
-// that calls back when it closes. Its window and buttons come with the settings screens.
+// The data-protection consent popup: a short text, links to the privacy policy and the terms of
+// use, and an accept button. The title menu shows it before the first game when the advertising
+// SDK asks for consent and the player has not accepted; the settings popup reopens it.
 #include <functional>
 
-#include "engine/core/Event.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "game/screens/IResourcesPopupScreen.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
-class UIGDPRScreen {
+class UIGDPRScreen : public IResourcesPopupScreen<UIGDPRScreen> {
 public:
+    static constexpr ResourceScreenInfo RESOURCE{"Screens/UIGDPRScreen", "GDPRScreen", 140};
     using Callback = std::function<void(bool accepted)>;
 
     // Consent stored, or taken as given once the player started the tutorial.
     static bool CheckGdprAccept();
     // Not accepted yet and the mediation SDK asks for a consent dialog.
     static bool NeedGdprAccept();
-    // Asks for consent; `callback` runs once when the popup closes.
+    // The menu's entry: opens the popup of the loaded scenes; `callback` runs once as it closes
+    // (at once with false when no popup can open, so the menu goes on).
     static void Show(Callback callback);
-    // Closes the open request as the popup's accept button does (stores consent) or its close
-    // button does (stores nothing).
+    // The settings popup's privacy button: a plain show, with no callback on close.
+    static void ShowFromSettings();
+    // As the accept button (true) or the close button (false) of the open popup.
     static void Close(bool accepted);
-    static bool IsShown() { return static_cast<bool>(S().pending) || S().shown; }
+    static bool IsShown();
 
-    static engine::Event<>& OnShowRequested() { return S().OnShowRequested; }
+    // Set by the builder.
+    engine::Ref<engine::Button> _termsButton;
+    engine::Ref<engine::Button> _privacyButton;
+    engine::Ref<engine::Button> _acceptButton;
+
+    using IResourcesPopupScreen::Show;
+    virtual void ShowWithCallback(Callback callback);
+    virtual void OnAcceptClick();
+    static void OnPrivacyClick();
+    static void OnTermsClick();
+
+    void OnStarted() override;
+    void OnBeforeShow() override;
+    void OnBeforeHide() override;
+    void OnAfterHide() override;
+
+    static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 
 private:
-    struct State {
-        Callback pending;
-        bool shown = false;
-        engine::Event<> OnShowRequested;
-    };
-    static State& S() { return engine::Runtime::Current().Singletons().Get<State>(); }
+    bool _result = false;
+    Callback _closeCallback;
 };
 
 }  // namespace game

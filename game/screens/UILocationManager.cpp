@@ -41,6 +41,7 @@
 #include "game/rewards/TutorialController.h"
 #include "game/rewards/TutorialData.h"
 #include "game/rewards/UIGameEventButton.h"
+#include "game/screens/UILevelEndScreen.h"
 #include "game/screens/EButtonId.h"
 #include "game/screens/EScreenId.h"
 #include "game/screens/GameScreenManager.h"
@@ -399,11 +400,16 @@ bool UILocationManager::ShowLocationComplete(LocationItem* location) {
     return true;
 }
 
-void UILocationManager::ShowLocationCompleteByScreen(std::function<void()> /*callback*/) {
-    if (auto* view = LocationScreenManager::Instance()) view->GetLocationRT();
+void UILocationManager::ShowLocationCompleteByScreen(std::function<void()> callback) {
+    engine::TexturePtr picture;
+    if (auto* view = LocationScreenManager::Instance()) picture = view->GetLocationRT();
     if (auto* bubble = LocationUpgradeObjectNarrative::Instance()) bubble->Hide(true);
-    // Stand-in: the level end screen comes with the end screens; nothing calls this before them.
-    engine::Log::Warning("UILocationManager -> ShowLocationCompleteByScreen -> no level end screen yet");
+    auto* screen = UILevelEndScreen::Instance();
+    if (!screen) {
+        engine::Log::Warning("UILocationManager -> ShowLocationCompleteByScreen -> no end screen in the loaded scenes");
+        return;
+    }
+    screen->Show(true, false, std::move(callback), 0, 0, picture ? picture->image() : nullptr);
 }
 
 void UILocationManager::RefreshBadges() {
@@ -520,7 +526,7 @@ UILocationManager* UILocationManager::Build(engine::Scene& scene) {
     finishAnimator->set_enabled(false);
     finish->gameObject()->SetActive(false);
     auto* eventButton = ScreenBuild::Box("GameEventButton", slide->gameObject(), {0.5f, 1}, {60, 90}, {150, 150});
-    auto* gameEvent = eventButton->gameObject()->AddComponent<UIGameEventButton>();
+    auto* gameEvent = UIGameEventButton::Build(eventButton->gameObject());
     eventButton->gameObject()->SetActive(false);
 
     // After the last location: a panel of its own, over the bars.

@@ -302,12 +302,12 @@ void UILocationTopBar::FlyInventoryItem(EInventoryItem item, int count, engine::
 
 void UILocationTopBar::OnSettingsButtonClick() {
     Click();
-    UISettingsScreen::Show(true, false);
+    if (auto* settings = UISettingsScreen::Instance()) settings->Show(true, false);
 }
 
 void UILocationTopBar::OnGameEventsListScreenButtonClick() {
     Click();
-    UIGameEventsListScreen::Show(true, false);
+    UIGameEventsListScreen::Open(true, false);
     if (auto* badge = _gameEventsListButtonNotification.get()) badge->SetActive(false, 0);
 }
 
@@ -318,7 +318,7 @@ void UILocationTopBar::OnStoryScreenButtonClick() {
 
 void UILocationTopBar::OnCollectionScreenButtonClick() {
     Click();
-    UIChainsAlbumScreen::Show(true, false);
+    UIChainsAlbumScreen::Open(true, false);
 }
 
 void UILocationTopBar::OpenStarterPack() {

@@ -105,7 +105,7 @@ void UITopBarExp::SetGiftAnimation(bool on) {
 
 void UITopBarExp::OnButtonClicked() {
     IUITopBarValue::OnButtonClicked();
-    if (TutorialController::CanOpenLevelScreen()) UILevelScreen::Show(true, false);
+    if (TutorialController::CanOpenLevelScreen()) UILevelScreen::Open(true, false);
 }
 
 }  // namespace game

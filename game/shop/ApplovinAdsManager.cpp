@@ -37,6 +37,12 @@ void ApplovinAdsManager::Initialize() {
 
 void ApplovinAdsManager::OnInitialize() {
     auto& st = S();
+    auto& sdk = platform::MediationSdk::Instance();
+    const int state = sdk.ConsentDialogState();
+    st.consentState = state == platform::MediationSdk::ConsentApplies   ? ConsentDialogStateKind::Applies
+                      : state == platform::MediationSdk::ConsentUnknown ? ConsentDialogStateKind::Unknown
+                                                                        : ConsentDialogStateKind::DoesNotApply;
+    st.haveConsent = st.haveConsent || sdk.HasUserConsent();
     engine::Log::Info("ApplovinAdsManager -> OnInitialized");
     st.OnInitialized.Invoke();
     if (AdsController::EnableLogs.Get() || _isDebug)
@@ -44,6 +50,12 @@ void ApplovinAdsManager::OnInitialize() {
                           engine::EnumToString(st.consentState));
     CreateItems();
     st.initialized = true;
+}
+
+void ApplovinAdsManager::SetHaveConsent() {
+    engine::Log::Info("ApplovinAdsManager MaxSdk.SetHasUserConsent(true);");
+    S().haveConsent = true;
+    platform::MediationSdk::Instance().SetHasUserConsent(true);
 }
 
 void ApplovinAdsManager::CreateItems() {

@@ -53,14 +53,14 @@ public:
     // The debug flag the adapter was made with (the application root's developer flag).
     static bool IsDebug() { return S().debug; }
     static void SetDebug(bool debug) { S().debug = debug; }
-    // Whether the SDK asks for a consent dialog: its consent-dialog state applies. The stand-in SDK
-    // knows no regions, so the state stays Unknown unless a test or the developer tools set it.
-    static bool ShouldShowGDPR() { return S().consentState == ConsentDialogStateKind::Applies; }
+    // Whether the SDK asks for a consent dialog: every state but "does not apply". Until the SDK
+    // reports, the stand-in's default holds: consent does not apply.
+    static bool ShouldShowGDPR() { return S().consentState != ConsentDialogStateKind::DoesNotApply; }
     static ConsentDialogStateKind ConsentDialogState() { return S().consentState; }
     static void SetConsentDialogState(ConsentDialogStateKind state) { S().consentState = state; }
     // The SDK's user-consent flag.
     static bool HaveConsent() { return S().haveConsent; }
-    static void SetHaveConsent() { S().haveConsent = true; }
+    static void SetHaveConsent();
 
 private:
     struct State {
@@ -69,7 +69,7 @@ private:
         bool started = false;
         bool debug = false;
         bool haveConsent = false;
-        ConsentDialogStateKind consentState = ConsentDialogStateKind::Unknown;
+        ConsentDialogStateKind consentState = ConsentDialogStateKind::DoesNotApply;
     };
     static State& S() { return engine::Runtime::Current().Singletons().Get<State>(); }
 

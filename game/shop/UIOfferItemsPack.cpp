@@ -43,7 +43,7 @@ engine::Vector3 UISpecialOfferItemsPack::GetObjectTransform(size_t i) const {
 
 void UISpecialOfferItemsPack::SetActive(bool active) { gameObject()->SetActive(active); }
 
-void UISpecialOfferItemsPack::OnInfoClicked(const ObjectItemModel& model) { UIObjectsChainScreen::Show(model.Id); }
+void UISpecialOfferItemsPack::OnInfoClicked(const ObjectItemModel& model) { UIObjectsChainScreen::Open(model.Id); }
 
 UISpecialOfferItemsPack* UISpecialOfferItemsPack::Build(engine::GameObject* parent, engine::Vector2 size) {
     auto* root = ScreenBuild::Box("OfferPack", parent, {0.5f, 0.5f}, {0, 0}, size);

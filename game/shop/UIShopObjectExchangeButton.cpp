@@ -56,7 +56,7 @@ void UIShopObjectExchangeButton::ShowPriceIcon() {
 void UIShopObjectExchangeButton::OnInfoClicked() {
     if (_objId.empty()) return;
     CallOnWatched();
-    UIObjectsChainScreen::Show(_objId);
+    UIObjectsChainScreen::Open(_objId);
     Report("view");
 }
 

@@ -66,8 +66,11 @@ TEST_F(GameScreenTest, TheFieldScreenAtStartAfterAMergeAndWithAQuestPopup) {
 TEST_F(GameScreenTest, ButtonsTappedByNameOpenAndCloseTheQuestPopup) {
     const std::string open = dir + "/open.json", closed = dir + "/closed.json";
     Play("menu-play\nview field\nwait 0.5\ndismiss-dialogues\ntap-button QuestButton\nwait 1\ndump " + open + "\ntap-button Close\nwait 1\ndump " + closed + "\n");
-    EXPECT_EQ(nlohmann::json::parse(ReadFile(open), nullptr, false)["popups"],
-              nlohmann::json::parse(R"([{"name":"UIQuestScreen"}])"));
+    const auto popups = nlohmann::json::parse(ReadFile(open), nullptr, false)["popups"];
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0]["name"], "UIQuestScreen");
+    EXPECT_EQ(popups[0]["state"], "OPEN");
+    EXPECT_TRUE(popups[0]["canClose"].get<bool>());
     EXPECT_EQ(nlohmann::json::parse(ReadFile(closed), nullptr, false)["popups"], nlohmann::json::array());
 }
 
@@ -103,7 +106,8 @@ TEST_F(GameScreenTest, ANewPlayerMakesTheFirstQuestReadyAndCompletesItInTheLocat
          "\ntap-button CompleteButton\nwait 3\ndump " + done +
          "\nexpect-dialogue ShownL1Anna4\ndismiss-dialogues\nwait 1\nscreenshot " + dir + "/first_quest.png\n");
     auto open = nlohmann::json::parse(ReadFile(asked), nullptr, false);
-    EXPECT_EQ(open["popups"], nlohmann::json::parse(R"([{"name":"UIQuestScreen"}])"));
+    ASSERT_EQ(open["popups"].size(), 1u);
+    EXPECT_EQ(open["popups"][0]["name"], "UIQuestScreen");
     EXPECT_EQ(open["location"]["states"], nlohmann::json::parse("[0,0,0,0,0]"));
     auto completed = nlohmann::json::parse(ReadFile(done), nullptr, false);
     EXPECT_EQ(completed["view"], "location");

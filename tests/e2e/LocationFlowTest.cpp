@@ -65,7 +65,10 @@ TEST_F(LocationFlowTest, TheLastQuestOfLocationOneOpensTheEndPopupWhoseButtonBri
          ShotLine("finished") + "tap-button OpenButton\nwait 4\nmenu-play\n" + DumpLine("next"));
     json finished = Dump("finished");
     EXPECT_EQ(finished["location"]["states"], json::parse("[4,4,4,4,4]"));
-    EXPECT_EQ(finished["popups"], json::parse(R"([{"name":"UILocationEndScreen","location":1}])"));
+    ASSERT_EQ(finished["popups"].size(), 1u);
+    EXPECT_EQ(finished["popups"][0]["name"], "UILocationEndScreen");
+    EXPECT_EQ(finished["popups"][0]["location"], 1);
+    EXPECT_FALSE(finished["popups"][0]["canClose"].get<bool>());
     EXPECT_TRUE(Looks("finished", "location1_end_popup"));
     json next = Dump("next");
     EXPECT_EQ(next["view"], "location");

@@ -607,7 +607,7 @@ def game_events():
     sprite("event_vorazadever", "🎪", "#fde2c4")
     return {"Events": [{"GameMode": "VoraZadever", "EventName": "vorazadever", "EventDescription": "harvest_fair",
                         "EventSprite": "event_vorazadever", "ActivateGradeCount": 12, "DurationH": 48,
-                        "StartEventConfigKey": "NONE"}],
+                        "StartEventConfigKey": "anna_cooking_start_grades"}],
             "LastEventMode": "Default"}
 
 

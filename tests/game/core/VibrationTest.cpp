@@ -38,9 +38,14 @@ public:
 
 }  // namespace
 
-TEST_F(VibrationTest, DesktopHasNoVibratorAndPlaysNothing) {
-    EXPECT_FALSE(VibrationManager::IsAvailable());
-    VibrationManager::Play(EVibrationMode::Heavy, true);  // no crash, nothing to do
+TEST_F(VibrationTest, AHeadlessRunHasARecordingVibrator) {
+    auto service = platform::CreateDeviceVibratorService();
+    auto* recording = dynamic_cast<platform::RecordingVibratorService*>(service.get());
+    ASSERT_NE(recording, nullptr);
+    VibrationManager::UseVibratorService(service);
+    EXPECT_TRUE(VibrationManager::IsAvailable());
+    VibrationManager::Play(EVibrationMode::Heavy, true);
+    EXPECT_EQ(recording->calls.size(), 1u);
 }
 
 TEST_F(VibrationTest, SwitchForceAndNone) {

@@ -10,6 +10,9 @@
 #include "game/rewards/UIGameEventRewardsScreen.h"
 #include "game/screens/MenuUIManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/screens/ScreenSingletonSlot.h"
 #include "tests/game/field/GameDataFixture.h"
 
 using namespace gamedata_test;
@@ -97,10 +100,16 @@ TEST_F(GameDataEventsTest, TheStartIsSavedToTheMinuteAndRestoredByTheClock) {
     // The latest started event with a full bag waits to claim even while it runs.
     EXPECT_TRUE(e->WaitToClaimRewards);
 
+    // Restarted past the end: the ended event is still the last one, so its end is reported at once
+    // and its bag waits to be claimed (not the asset's mode kept, the bag stranded).
     At(Local(20, 0));
     auto* later = Restart();
-    EXPECT_EQ(later->GetEventDataNameByMode(EGameMode::VoraZadever)->EventEndTime(), DateTime::MinValue());
-    EXPECT_EQ(later->LastEventMode, EGameMode::Default);
+    auto* ended = later->GetEventDataNameByMode(EGameMode::VoraZadever);
+    EXPECT_EQ(ended->EventEndTime(), DateTime::MinValue());
+    EXPECT_EQ(later->LastEventMode, EGameMode::VoraZadever);
+    EXPECT_TRUE(ended->SentFinished);
+    EXPECT_TRUE(ended->WaitToClaimRewards);
+    EXPECT_FALSE(HasStored("VoraZadever"));  // the old field does not come back
 }
 
 TEST_F(GameDataEventsTest, SavedStateEdgeCasesRestoreWhatIsSound) {
@@ -115,6 +124,11 @@ TEST_F(GameDataEventsTest, SavedStateEdgeCasesRestoreWhatIsSound) {
         {"unknown names are skipped",
          R"({"events_data":[{"en":"gone","la":"2026-03-14T08:30:00.000"},{"en":"vorazadever","la":"2026-03-14T08:00:00.000"}],"rw_objs":["wood01"],"rw_count":[1]})",
          false, false, 1},
+        {"bag counts that are no positive whole numbers drop their entry; ids stored twice sum",
+         R"({"rw_objs":["wood01","wood02","wood01","chest01","coins03",""],"rw_count":[2,"x",3,-1,0,4]})", false,
+         false, 5},
+        {"a summed count stops at the largest count", R"({"rw_objs":["wood01","wood01"],"rw_count":[2147483647,5]})",
+         false, false, 2147483647},
         {"unreadable", R"({"events_data":[{"en":"vorazad)", false, false, 0},
         {"too deep to read", "{\"events_data\":" + std::string(60000, '[') + std::string(60000, ']') + "}", false,
          false, 0},
@@ -179,6 +193,52 @@ TEST_F(GameDataEventsTest, TheEndReportsOnceAndTheClaimHandsTheBagToTheDefaultQu
     EXPECT_EQ(std::count(queue.begin(), queue.end(), "wood02"), 2);
     EXPECT_TRUE(events->Rewards().empty());
     EXPECT_EQ(event->LastActivation(), DateTime::MinValue());
+}
+
+TEST_F(GameDataEventsTest, TheRewardsPopupClaimsAnEndedBagOnceAndStoresItWithTheClosedEvent) {
+    auto* canvas = engine::RectTransform::Create("Canvas")->gameObject();
+    canvas->AddComponent<engine::Canvas>();
+    game::UIGameEventRewardsScreen::PlaceUnder(canvas);
+    GameDataController::InitGameDataWithGameMode(EGameMode::Default);
+    At(Local(9, 0));
+    events->ActivateGameEvent(EGameMode::VoraZadever);
+    events->AddRewardsFromEvent({"wood02", "wood02", "wood01"});
+
+    // While it runs the popup only shows the bag: closing it claims nothing.
+    game::UIGameEventRewardsScreen::Open(true, false, false);
+    auto* popup = game::ScreenSingletonSlot<game::UIGameEventRewardsScreen>::Registered();
+    ASSERT_TRUE(popup && !popup->IsResourcesWrapper());
+    rt->Frames(2);
+    EXPECT_EQ(popup->Cells().size(), 2u);
+    EXPECT_TRUE(popup->_closeButtons[0]->gameObject()->activeSelf());
+    popup->OnCloseClick();
+    rt->RunFor(0.6);
+    EXPECT_EQ(events->Rewards().size(), 2u);
+
+    At(Local(19, 30));
+    events->SendFinished();
+    ASSERT_TRUE(event->WaitToClaimRewards);
+    game::UIGameEventRewardsScreen::Open(false, false, false);
+    rt->Frames(2);
+    EXPECT_FALSE(popup->_closeButtons[0]->gameObject()->activeSelf());
+    popup->_greenButton->onClick();
+    rt->RunFor(0.6);
+    auto& queue = GameDataController::RewardQueueDataController()->ObjectRewardsQueue();
+    EXPECT_EQ(std::count(queue.begin(), queue.end(), "wood02"), 2);
+    EXPECT_TRUE(events->Rewards().empty());
+    EXPECT_FALSE(event->WaitToClaimRewards);
+    // Both sides of the claim are stored: the closed event with an empty bag, and the queue.
+    const auto stored = nlohmann::json::parse(StoredState());
+    EXPECT_TRUE(stored["rw_objs"].empty());
+    EXPECT_NE(Stored("Default").find("wood02"), std::string::npos);
+
+    // A second opening finds nothing to claim and claims nothing again.
+    game::UIGameEventRewardsScreen::Open(true, false, false);
+    rt->Frames(2);
+    EXPECT_TRUE(popup->Cells().empty());
+    popup->OnCloseClick();
+    rt->RunFor(0.6);
+    EXPECT_EQ(std::count(queue.begin(), queue.end(), "wood02"), 2);
 }
 
 TEST_F(GameDataEventsTest, ABagLeftByAClosedEventReachesTheDefaultQueueWhenTheGameBuilds) {

@@ -31,7 +31,10 @@ protected:
         engine::InstallTextMeasurer(rt->runtime());
         engine::InstallSpriteSizes(rt->runtime());
         game::GameStateController::Instance()->Initialize();
-        rt->runtime().Scenes().RegisterScene("L1_Menu", &MenuUIManager::BuildScene);
+        rt->runtime().Scenes().RegisterScene("L1_Menu", [](engine::Scene& scene) {
+            MenuUIManager::BuildScene(scene);
+            game::UIGDPRScreen::PlaceInScene(scene);
+        });
         ui = std::make_unique<testing_support::UiDriver>(*rt);
     }
     void OpenMenu() { ASSERT_NE(rt->runtime().Scenes().LoadScene("L1_Menu"), nullptr); }

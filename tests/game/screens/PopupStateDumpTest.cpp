@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+#include <vector>
+
 #include "engine/app/StateDump.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/GameStateController.h"
@@ -28,6 +31,11 @@ protected:
         game::PopupStateDump::Register(rt->runtime());
     }
     nlohmann::json Popups() { return engine::StateDump::Of(rt->runtime()).Build(rt->runtime())["popups"]; }
+    std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (auto& entry : Popups()) names.push_back(entry["name"].get<std::string>());
+        return names;
+    }
 };
 
 TEST_F(PopupStateDumpTest, ListsTheOpenPopupsTopFirst) {
@@ -46,18 +54,27 @@ TEST_F(PopupStateDumpTest, ListsTheOpenPopupsTopFirst) {
     chain->Show(true, false);  // still opening
     settings->Show(false, false);
     rt->Frames(2);
-    EXPECT_EQ(Popups(), nlohmann::json::parse(R"([{"name":"Settings"},{"name":"Chain"},{"name":"Quests"}])"));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Settings", "Chain", "Quests"}));
+    // Each entry says where its popup is and whether the player can close it.
+    const auto entries = Popups();
+    EXPECT_EQ(entries[0]["state"], "OPEN");
+    EXPECT_EQ(entries[1]["state"], "OPENING");
+    EXPECT_TRUE(entries[0]["texts"].is_array());
+    EXPECT_TRUE(entries[0]["canClose"].get<bool>());
 
     settings->Hide(true, false);  // a closing popup is on its way out
     rt->Frames(1);
-    EXPECT_EQ(Popups(), nlohmann::json::parse(R"([{"name":"Chain"},{"name":"Quests"}])"));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Chain", "Quests"}));
 }
 
 TEST_F(PopupStateDumpTest, APopupAddsMembersToItsEntry) {
     auto* popup = screens_test::BuildPopup<CountingPopup>(screens_test::BuildCanvas(), "Counting");
     popup->Show(false, false);
     rt->Frames(1);
-    EXPECT_EQ(Popups(), nlohmann::json::parse(R"([{"name":"Counting","count":3}])"));
+    const auto entries = Popups();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]["name"], "Counting");
+    EXPECT_EQ(entries[0]["count"], 3);
 }
 
 }  // namespace
