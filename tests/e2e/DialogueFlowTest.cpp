@@ -143,3 +143,25 @@ TEST_F(DialogueFlowTest, MarsGivesHisHintTheFirstTimeAFeedableGeneratorIsSelecte
 }
 
 }  // namespace
+
+TEST_F(DialogueFlowTest, ScriptsNameWhatIsWrongWithADialogueStep) {
+    // Read before anything runs: an unknown member stops the script with its line.
+    const auto unknown = Exec(Args(Script("menu-play\nexpect-dialogue ShowNobody\n")));
+    EXPECT_EQ(unknown.code, 2);
+    EXPECT_NE(unknown.err.find(":2: expect-dialogue: 'ShowNobody' is no dialogue member"), std::string::npos) << unknown.err;
+
+    struct Case {
+        const char* play;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"wait 4\nexpect-dialogue ShowL1Dog1\n", "expect-dialogue: expected 'ShowL1Dog1', open is 'ShowL1Anna1'"},
+        {"wait 4\ndismiss-dialogues\nexpect-dialogue ShowL1Anna1\n", "expected 'ShowL1Anna1', open is 'none'"},
+        {"wait 4\ndismiss-dialogues\ntap NarrativeUI/FadeButton\n", "cannot tap 'NarrativeUI/FadeButton'"},
+    };
+    for (const Case& c : cases) {
+        std::string log;
+        RunAndDump(c.play, 1, &log);
+        EXPECT_NE(log.find(c.says), std::string::npos) << c.play;
+    }
+}
