@@ -95,8 +95,11 @@ void BM_DialogueTypingFrame(benchmark::State& state) {
     game::NarrativeUI* overlay = game::NarrativeUI::Instance();
     StartPage();
     screen.Frames(75);  // past the backdrop and the slide: the page types
+    // The renderer's first frame makes every picture of the screen; a frame of typing only the text's.
+    renderer.Render(list, device, 540, 960);
     long frames = 0;
     long allocations = 0;
+    long renderAllocations = 0;  // of those, the renderer's
     long typingFrames = 0;
     for (auto _ : state) {
         if (!overlay->IsTyping()) {
@@ -109,14 +112,18 @@ void BM_DialogueTypingFrame(benchmark::State& state) {
         }
         const long before = bench_alloc::Count();
         screen.rt->Frame(1.f / 60.f);
+        const long afterFrame = bench_alloc::Count();
         renderer.Render(list, device, 540, 960);
         allocations += bench_alloc::Count() - before;
+        renderAllocations += bench_alloc::Count() - afterFrame;
         ++frames;
         typingFrames += overlay->IsTyping();
         benchmark::DoNotOptimize(device.Target().data());
     }
     if (const char* png = std::getenv("BRINDLEMOOR_BENCH_PNG")) device.Target().SavePng(png);
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+    state.counters["render_allocs_per_frame"] =
+        frames ? static_cast<double>(renderAllocations) / static_cast<double>(frames) : 0;
     state.counters["typing_share"] = frames ? static_cast<double>(typingFrames) / static_cast<double>(frames) : 0;
     state.counters["commands"] = static_cast<double>(list.commands.size());
 }

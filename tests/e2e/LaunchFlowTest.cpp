@@ -2,12 +2,12 @@
 // by itself, a later one waits for the play button.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "e2e/ExecutableFixture.h"
+#include "e2e/StoredValues.h"
 
 namespace {
 
@@ -36,16 +36,8 @@ protected:
         return steps;
     }
     void MarkFirstCharacterMet(const std::string& data = {}) { Store(data, "_ETutorialStepS1_Anna", "'int', -1"); }
-    // Writes one stored value (`kindAndValue` as SQL, "'int', -1"), making the store when there is none.
     void Store(const std::string& data, const std::string& key, const std::string& kindAndValue) {
-        const std::string folder = data.empty() ? Data() : data;
-        std::filesystem::create_directories(folder);
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open((folder + "/prefs.db").c_str(), &db), SQLITE_OK);
-        const std::string sql = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value);"
-                                "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES('" + key + "', " + kindAndValue + ")";
-        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
+        e2e::StoreValue(data.empty() ? Data() : data, key, kindAndValue);
     }
     // The shipped assets without the timed event's balance file.
     std::string AssetsWithoutEventBalance() {

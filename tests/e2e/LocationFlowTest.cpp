@@ -4,11 +4,11 @@
 // panel. The screens are compared with their references.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sqlite3.h>
 
 #include <string>
 
 #include "e2e/ExecutableFixture.h"
+#include "e2e/StoredValues.h"
 #include "engine/render/Bitmap.h"
 #include "tests/game/screens/ReferenceScreens.h"
 
@@ -35,38 +35,11 @@ protected:
         return screens_test::MatchesReferenceScreen(*bitmap, reference);
     }
 
-    // The stored game document, changed by `edit` and written back.
     template <class Edit>
     void EditSave(Edit edit) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open((Data() + "/prefs.db").c_str(), &db), SQLITE_OK);
-        const char* key = "_game_save_dataDefault";
-        sqlite3_stmt* st = nullptr;
-        std::string text;
-        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr);
-        sqlite3_bind_text(st, 1, key, -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_ROW) text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        sqlite3_finalize(st);
-        json doc = json::parse(text, nullptr, false);
-        ASSERT_TRUE(doc.is_object()) << text;
-        edit(doc);
-        const std::string written = doc.dump();
-        sqlite3_prepare_v2(db, "UPDATE prefs SET value = ?2 WHERE key = ?1", -1, &st, nullptr);
-        sqlite3_bind_text(st, 1, key, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, written.c_str(), -1, SQLITE_TRANSIENT);
-        EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
-        sqlite3_finalize(st);
-        sqlite3_close(db);
+        e2e::EditSave(Data(), edit);
     }
-    // Location `index` at `slots`, every earlier step of it done.
-    static void SetLocation(json& doc, int index, const std::vector<int>& slots) {
-        doc["ld"] = {{"bcls", {{"li", index}, {"up", {{"items", slots}}}}}, {"grfl", json::array()}};
-        json done = json::array();
-        for (int slot = 0; slot < 5; ++slot)
-            for (int level = 0; level < slots[slot]; ++level)
-                done.push_back("q" + std::to_string(index) + "_" + std::to_string(slot) + "_" + std::to_string(level));
-        doc["qd"] = {{"aq", json::array()}, {"cq", done}};
-    }
+    static void SetLocation(json& doc, int index, const std::vector<int>& slots) { e2e::SetLocation(doc, index, slots); }
 };
 
 TEST_F(LocationFlowTest, TheLastQuestOfLocationOneOpensTheEndPopupWhoseButtonBringsLocationTwo) {
