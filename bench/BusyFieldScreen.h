@@ -1,6 +1,8 @@
 #pragma once
 // For the screen benchmarks: a runtime in a fresh folder with the field screen open over a full
-// field of mixed objects, optionally with the top bar and the quests popup open over it.
+// field of mixed objects, optionally with the top bar and the quests popup open over it. The field's
+// rows are the tests' small table, or the shipped default balance (for screens that list its content,
+// such as the objects shop).
 #include <unistd.h>
 
 #include <filesystem>
@@ -30,7 +32,9 @@ struct BusyFieldScreen {
     std::shared_ptr<game::GameConfigModel> bundle = field_test::MakeBundle();
     game::FieldScreen* screen = nullptr;
 
-    explicit BusyFieldScreen(bool withPopup = false) {
+    enum class Balance { TestRows, Shipped };
+
+    explicit BusyFieldScreen(bool withPopup = false, Balance balance = Balance::TestRows) {
         engine::Log::SetConsoleEnabled(false);
         dir = (std::filesystem::temp_directory_path() / ("brindlemoor-bench-screen-" + std::to_string(::getpid())))
                   .string();
@@ -41,13 +45,18 @@ struct BusyFieldScreen {
         rt = std::make_unique<engine::Runtime>(options);
         engine::InstallTextMeasurer(*rt);
         engine::InstallSpriteSizes(*rt);
-        game::GameDataController::SetConfigProvider(
-            [this](game::EGameMode) -> std::shared_ptr<const game::GameConfigModel> { return bundle; });
+        if (balance == Balance::TestRows)
+            game::GameDataController::SetConfigProvider(
+                [this](game::EGameMode) -> std::shared_ptr<const game::GameConfigModel> { return bundle; });
         game::GameDataController::InitGameDataWithGameMode(game::EGameMode::Default);
         auto* store = game::GameDataController::GameFieldDataController();
         store->LastActiveDate = rt->Clock().NowLocal();
-        const char* kinds[] = {"wood01", "wood02", "toolbox01", "chest01", "booster01", "coins03", "feeder01"};
-        const auto& objects = bundle->ObjectsConfig();
+        const char* testKinds[] = {"wood01", "wood02", "toolbox01", "chest01", "booster01", "coins03", "feeder01"};
+        const char* shippedKinds[] = {"wood01",           "wood02", "toolbox01", "chest_basic01",
+                                      "booster_accel01", "coins03", "stone02"};
+        const char* const* kinds = balance == Balance::TestRows ? testKinds : shippedKinds;
+        const auto& objects = balance == Balance::TestRows ? bundle->ObjectsConfig()
+                                                           : game::GameDataController::GameConfigModel()->ObjectsConfig();
         for (int i = 0; i < game::FieldSize::Slots; ++i) {
             auto cell =
                 std::make_shared<game::FieldObjectCell>(objects.GetObjectItemById(kinds[i % 7]),

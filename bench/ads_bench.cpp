@@ -4,12 +4,8 @@
 // BRINDLEMOOR_BENCH_PNG=path also writes the frame as a picture, to look at.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
-#include "engine/render/DrawList.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/SoftwareDevice.h"
 #include "game/shop/AdsConfigs.h"
 #include "game/shop/AdsController.h"
 #include "game/shop/ApplovinAdsManager.h"
@@ -19,6 +15,7 @@
 #include "platform/ads/LocalAdNetwork.h"
 #include "bench/AllocationCounter.h"
 #include "bench/BusyFieldScreen.h"
+#include "bench/SoftwareFrames.h"
 #include "BuildPaths.h"
 
 namespace {
@@ -43,26 +40,6 @@ struct AdsScreen {
     }
 };
 
-void Frames(benchmark::State& state, AdsScreen& s) {
-    engine::Renderer renderer;
-    renderer.Setup(BRINDLEMOOR_SOURCE_ASSETS);
-    engine::SoftwareDevice device;
-    auto& list = s.busy.rt->Service<engine::DrawList>();
-    s.busy.rt->Frame(1.f / 60.f);
-    renderer.Render(list, device, 540, 960);
-    if (const char* png = std::getenv("BRINDLEMOOR_BENCH_PNG")) device.Target().SavePng(png);
-    long frames = 0;
-    const long before = bench_alloc::Count();
-    for (auto _ : state) {
-        s.busy.rt->Frame(1.f / 60.f);
-        renderer.Render(list, device, 540, 960);
-        benchmark::DoNotOptimize(device.Target().data());
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = static_cast<double>(bench_alloc::Count() - before) / static_cast<double>(frames);
-    state.counters["commands"] = static_cast<double>(list.commands.size());
-}
-
 void BM_VideoOverTheEnergyPopup(benchmark::State& state) {
     AdsScreen s(true);
     game::UIAddEnergyScreen::Show(game::EShopReason::dev, true, false);
@@ -78,7 +55,7 @@ void BM_VideoOverTheEnergyPopup(benchmark::State& state) {
         return;
     }
     s.Frames(30);
-    Frames(state, s);
+    bench_screens::SoftwareFrames(state, *s.busy.rt);
 }
 BENCHMARK(BM_VideoOverTheEnergyPopup)->Unit(benchmark::kMillisecond);
 
@@ -90,7 +67,7 @@ void BM_BannerOverTheField(benchmark::State& state) {
         state.SkipWithError("no banner");
         return;
     }
-    Frames(state, s);
+    bench_screens::SoftwareFrames(state, *s.busy.rt);
 }
 BENCHMARK(BM_BannerOverTheField)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,7 @@
 // The shop. Budgets: a sale and special-offer generation under 50 us; one purchase's fulfilment (the
-// grant, the game state and the ledger row in one prefs transaction on the SQLite store) under 2 ms.
+// grant, the game state and the ledger row in one prefs transaction on the SQLite store) under 2 ms;
+// a whole warm frame with the objects shop open over the busy field screen, drawn by the software
+// back-end, within a 60 fps frame (16.7 ms).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -20,6 +22,10 @@
 #include "game/rewards/RewardsController.h"
 #include "game/shop/InAppPurchasesManager.h"
 #include "game/shop/ShopDataController.h"
+#include "game/shop/UIObjectsShopScreen.h"
+#include "game/screens/EScreenState.h"
+#include "bench/BusyFieldScreen.h"
+#include "bench/SoftwareFrames.h"
 #include "BuildPaths.h"
 
 namespace {
@@ -108,6 +114,22 @@ void BM_CommitOneValue(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CommitOneValue)->Unit(benchmark::kMicrosecond);
+
+// The shipped balance, so the sale, the boxes, the promotions and the carousel show real objects;
+// the carousel turns its pages during the run.
+void BM_ObjectsShopFrame(benchmark::State& state) {
+    bench_screens::BusyFieldScreen busy(true, bench_screens::BusyFieldScreen::Balance::Shipped);
+    if (auto* popup = game::UIAllQuestsScreen::Instance()) popup->Hide(false, true);
+    game::UIObjectsShopScreen::Show(game::EShopReason::dev, game::EShopReason::dev, true, false);
+    for (int i = 0; i < 90; ++i) busy.rt->Frame(1.f / 60.f);  // the popup's opening done
+    auto* shop = game::UIObjectsShopScreen::Instance();
+    if (!shop || shop->ScreenState() != game::EScreenState::OPEN) {
+        state.SkipWithError("the objects shop did not open");
+        return;
+    }
+    bench_screens::SoftwareFrames(state, *busy.rt);
+}
+BENCHMARK(BM_ObjectsShopFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -16,6 +16,7 @@
 #include "game/locations/LocationDataController.h"
 #include "game/locations/UIStoryChapterItem.h"
 #include "game/screens/EScreenId.h"
+#include "game/screens/PopupFrame.h"
 #include "game/screens/ScreenBuild.h"
 #include "game/screens/ScreenTweener.h"
 
@@ -152,12 +153,10 @@ void UIStoryScreen::WriteDumpEntry(nlohmann::json& entry) {
 }
 
 engine::GameObject* UIStoryScreen::BuildTemplate(engine::GameObject* parent) {
-    auto* root = ScreenBuild::Stretch("UIStoryScreen", parent)->gameObject();
-    root->SetActive(false);
-    auto* fade = ScreenBuild::Stretch("Fade", root)->gameObject()->AddComponent<engine::Image>();
-    fade->color = engine::Color(0, 0, 0, 0);
-    auto* panel = ScreenBuild::Box("Panel", root, {0.5f, 0.5f}, {0, 0}, kPanelSize);
-    panel->gameObject()->AddComponent<engine::Image>()->sprite = "panel";
+    const PopupFrame frame = PopupFrame::Panel("UIStoryScreen", parent, kPanelSize, "panel");
+    auto* root = frame.root;
+    auto* fade = frame.fade;
+    auto* panel = frame.panel;
     engine::GameObject* p = panel->gameObject();
     auto* header = ScreenBuild::Picture("Header", p, {0.5f, 1}, {0, -70}, {860, 130}, "panel_header");
     ScreenBuild::Label(header->gameObject(), LocalizationManager::GetLocalization("STORY_TITLE"), 60, engine::Color::white());
@@ -167,12 +166,7 @@ engine::GameObject* UIStoryScreen::BuildTemplate(engine::GameObject* parent) {
     rowTemplate->gameObject()->set_name("ChapterTemplate");
     rowTemplate->gameObject()->SetActive(false);
 
-    auto* tweener = root->AddComponent<ScreenTweener>();
-    tweener->_rectTransform = panel;
-    tweener->_pointsShow = {{0, {0, kPanelHiddenY}, engine::Ease::Linear, {0.7f, 0.7f, 1}},
-                            {0.3f, {0, 30}, engine::Ease::OutQuad, {1.02f, 1.02f, 1}},
-                            {0.1f, {0, 0}, engine::Ease::InOutSine, {1, 1, 1}}};
-    tweener->_pointsHide = {{0, {0, 0}}, {0.3f, {0, kPanelHiddenY}, engine::Ease::InQuad, {0.7f, 0.7f, 1}}};
+    auto* tweener = ScreenTweener::AddPopIn(root, panel, kPanelHiddenY, 0.7f, 1.02f);
 
     auto* screen = root->AddComponent<UIStoryScreen>();
     screen->_mainSceneObject = p;

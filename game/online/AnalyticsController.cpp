@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticValue.h"
 #include "game/config/GameConfig.h"
+#include "game/config/ObjectItemModel.h"
 #include "game/config/RemoteConfigController.h"
 #include "game/core/AppCallbacksManager.h"
 #include "game/core/AppEventsController.h"
@@ -284,6 +285,11 @@ void AnalyticsController::TrackLootboxAction(EObjectAction action, const std::st
     Add(data, "source", engine::EnumToString(obtainType));
     Add(data, "is_boosted", accelerated ? 1 : 0);
     TrackEvent("lootbox_action", &data, analyticsFlag);
+}
+
+void AnalyticsController::TrackLootboxAction(EObjectAction action, const ObjectItemModel& row, Flags analyticsFlag) {
+    TrackLootboxAction(action, row.Id, row.CapSize, static_cast<float>(row.RecoveryTime), EObtainType::buy, false,
+                       analyticsFlag);
 }
 
 void AnalyticsController::TrackBoosterAction(EObjectAction action, const std::string& id, int neighbors,

@@ -33,6 +33,8 @@
 
 namespace game {
 
+struct ObjectItemModel;
+
 // What the store hands over with a purchase: the store's own product data.
 struct AnalyticsPaymentProduct {
     std::string transactionID;
@@ -98,6 +100,8 @@ public:
     // Field objects and economy.
     static void TrackLootboxAction(EObjectAction action, const std::string& id, int cap, float reloadingTime,
                                    EObtainType obtainType, bool accelerated, Flags analyticsFlag);
+    // A generator from the catalogue (the objects shop's buy): its cap and recovery time, bought, not boosted.
+    static void TrackLootboxAction(EObjectAction action, const ObjectItemModel& row, Flags analyticsFlag);
     static void TrackBoosterAction(EObjectAction action, const std::string& id, int neighbors, float reloadingTime,
                                    bool isActiveBooster, EObtainType obtainType, Flags analyticsFlag);
     static void TrackDropItem(EInventoryItem item, const std::string& action, Flags analyticsFlag);

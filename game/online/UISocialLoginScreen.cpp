@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/LocalizationManager.h"
 #include "game/online/LeaderboardAvatar.h"
+#include "game/screens/PopupFrame.h"
 #include "game/screens/ScreenBuild.h"
 #include "game/screens/ScreenTweener.h"
 #include "platform/social/SocialSdk.h"
@@ -166,12 +167,10 @@ void UISocialLoginScreen::WriteDumpEntry(nlohmann::json& entry) {
 }
 
 engine::GameObject* UISocialLoginScreen::BuildTemplate(engine::GameObject* parent) {
-    auto* root = ScreenBuild::Stretch("UISocialLoginScreen", parent)->gameObject();
-    root->SetActive(false);
-    auto* fade = ScreenBuild::Stretch("Fade", root)->gameObject()->AddComponent<engine::Image>();
-    fade->color = engine::Color(0, 0, 0, 0);
-    auto* panel = ScreenBuild::Box("Panel", root, {0.5f, 0.5f}, {0, 0}, kPanelSize);
-    panel->gameObject()->AddComponent<engine::Image>()->sprite = "panel";
+    const PopupFrame frame = PopupFrame::Panel("UISocialLoginScreen", parent, kPanelSize, "panel");
+    auto* root = frame.root;
+    auto* fade = frame.fade;
+    auto* panel = frame.panel;
     engine::GameObject* p = panel->gameObject();
     auto* header = ScreenBuild::Picture("Header", p, {0.5f, 1}, {0, -80}, {kPanelSize.x - 40, 150}, "social_header");
     ScreenBuild::Label(header->gameObject(), LocalizationManager::GetLocalization("SocialLogin_Title"), 60,
@@ -213,12 +212,7 @@ engine::GameObject* UISocialLoginScreen::BuildTemplate(engine::GameObject* paren
     auto* fail = ScreenBuild::MakeButton("FailButton", p, {0.5f, 0}, {200, 110}, {360, 140}, "button_red",
                                          LocalizationManager::GetLocalization("SocialLogin_Fail"), 48);
 
-    auto* tweener = root->AddComponent<ScreenTweener>();
-    tweener->_rectTransform = panel;
-    tweener->_pointsShow = {{0, {0, kPanelHiddenY}, engine::Ease::Linear, {0.7f, 0.7f, 1}},
-                            {0.3f, {0, 30}, engine::Ease::OutQuad, {1.02f, 1.02f, 1}},
-                            {0.1f, {0, 0}, engine::Ease::InOutSine, {1, 1, 1}}};
-    tweener->_pointsHide = {{0, {0, 0}}, {0.3f, {0, kPanelHiddenY}, engine::Ease::InQuad, {0.7f, 0.7f, 1}}};
+    auto* tweener = ScreenTweener::AddPopIn(root, panel, kPanelHiddenY, 0.7f, 1.02f);
 
     screen->_mainSceneObject = p;
     screen->_fadeImage = fade;

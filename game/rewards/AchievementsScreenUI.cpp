@@ -20,6 +20,7 @@
 #include "game/rewards/TaskRewardsItem.h"
 #include "game/rewards/UIAchievementTasksPanel.h"
 #include "game/rewards/UIDailyTasksPanel.h"
+#include "game/screens/PopupFrame.h"
 #include "game/screens/ScreenBuild.h"
 #include "game/screens/ScreenTweener.h"
 #include "game/screens/ScrollPaginator.h"
@@ -244,12 +245,10 @@ void AchievementsScreenUI::CheckAdsBanner(bool forShowScreen) {
 }
 
 engine::GameObject* AchievementsScreenUI::BuildTemplate(engine::GameObject* parent) {
-    auto* root = ScreenBuild::Stretch("AchievementsScreenUI", parent)->gameObject();
-    root->SetActive(false);
-    auto* fade = ScreenBuild::Stretch("Fade", root)->gameObject()->AddComponent<engine::Image>();
-    fade->color = engine::Color(0, 0, 0, 0);
-    auto* panel = ScreenBuild::Box("Panel", root, {0.5f, 0.5f}, {0, -30}, kPanelSize);
-    panel->gameObject()->AddComponent<engine::Image>()->sprite = "goals_panel";
+    const PopupFrame frame = PopupFrame::Panel("AchievementsScreenUI", parent, kPanelSize, "goals_panel", {0, -30});
+    auto* root = frame.root;
+    auto* fade = frame.fade;
+    auto* panel = frame.panel;
     engine::GameObject* p = panel->gameObject();
     auto* header = ScreenBuild::Picture("Header", p, {0.5f, 1}, {0, -kHeaderHeight * 0.5f}, {kPanelSize.x, kHeaderHeight},
                                         "panel_header");
@@ -318,12 +317,7 @@ engine::GameObject* AchievementsScreenUI::BuildTemplate(engine::GameObject* pare
     auto* burstObject = ScreenBuild::Box("RewardsBurst", p, {0.5f, 1}, {0, -kHeaderHeight}, {10, 10})->gameObject();
     auto* burst = burstObject->AddComponent<TaskRewardsItem>();
 
-    auto* tweener = root->AddComponent<ScreenTweener>();
-    tweener->_rectTransform = panel;
-    tweener->_pointsShow = {{0, {0, kPanelHiddenY}, engine::Ease::Linear, {0.6f, 0.6f, 1}},
-                            {0.3f, {0, 30}, engine::Ease::OutQuad, {1.03f, 1.03f, 1}},
-                            {0.1f, {0, -30}, engine::Ease::InOutSine, {1, 1, 1}}};
-    tweener->_pointsHide = {{0, {0, -30}}, {0.3f, {0, kPanelHiddenY}, engine::Ease::InQuad, {0.6f, 0.6f, 1}}};
+    auto* tweener = ScreenTweener::AddPopIn(root, panel, kPanelHiddenY, 0.6f, 1.03f, 0.3f, -30);
 
     auto* screen = root->AddComponent<AchievementsScreenUI>();
     screen->_mainSceneObject = p;

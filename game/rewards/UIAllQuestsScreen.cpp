@@ -42,6 +42,7 @@
 #include "game/rewards/UIQuestScreen.h"
 #include "game/screens/EButtonId.h"
 #include "game/screens/GameScreenManager.h"
+#include "game/screens/PopupFrame.h"
 #include "game/screens/ScreenBuild.h"
 #include "game/screens/SpriteDataConfigs.h"
 #include "game/screens/UIBouncedRedPimp.h"
@@ -441,12 +442,10 @@ engine::GameObject* BuildInfo(const std::string& name, engine::GameObject* paren
 }  // namespace
 
 engine::GameObject* UIAllQuestsScreen::BuildTemplate(engine::GameObject* parent) {
-    auto* root = ScreenBuild::Stretch("UIAllQuestsScreen", parent)->gameObject();
-    root->SetActive(false);
-    auto* fade = ScreenBuild::Stretch("Fade", root)->gameObject()->AddComponent<engine::Image>();
-    fade->color = engine::Color(0, 0, 0, 0);
-    auto* panel = ScreenBuild::Box("Panel", root, {0.5f, 0.5f}, {0, 0}, kPanelSize);
-    panel->gameObject()->AddComponent<engine::Image>()->sprite = "quest_popup_panel";
+    const PopupFrame frame = PopupFrame::Panel("UIAllQuestsScreen", parent, kPanelSize, "quest_popup_panel");
+    auto* root = frame.root;
+    auto* fade = frame.fade;
+    auto* panel = frame.panel;
     engine::GameObject* p = panel->gameObject();
     auto* header = ScreenBuild::Picture("Header", p, {0.5f, 1}, {0, -kHeaderSize.y * 0.5f}, kHeaderSize,
                                         "quest_popup_header");
@@ -496,12 +495,7 @@ engine::GameObject* UIAllQuestsScreen::BuildTemplate(engine::GameObject* parent)
     auto* noActiveInfo = BuildInfo("NoActiveSidequestsInfo", sidePanel->gameObject(), "QUEST_SCREEN_SIDEQUESTS_NONE");
     sidePanel->gameObject()->SetActive(false);
 
-    auto* tweener = root->AddComponent<ScreenTweener>();
-    tweener->_rectTransform = panel;
-    tweener->_pointsShow = {{0, {0, kPanelHiddenY}, engine::Ease::Linear, {0.7f, 0.7f, 1}},
-                            {0.3f, {0, 30}, engine::Ease::OutQuad, {1.02f, 1.02f, 1}},
-                            {0.1f, {0, 0}, engine::Ease::InOutSine, {1, 1, 1}}};
-    tweener->_pointsHide = {{0, {0, 0}}, {0.3f, {0, kPanelHiddenY}, engine::Ease::InQuad, {0.7f, 0.7f, 1}}};
+    auto* tweener = ScreenTweener::AddPopIn(root, panel, kPanelHiddenY, 0.7f, 1.02f);
 
     screen->_mainSceneObject = p;
     screen->_fadeImage = fade;

@@ -19,6 +19,7 @@
 #include "game/rewards/ChestController.h"
 #include "game/rewards/RewardModel.h"
 #include "game/rewards/UIBaseRewardItem.h"
+#include "game/screens/PopupFrame.h"
 #include "game/screens/ScreenBuild.h"
 #include "game/screens/ScreenTweener.h"
 #include "game/shop/AdsController.h"
@@ -474,10 +475,9 @@ void UIChestOpenScreen::TestShow1(int count, EChestStyle style) {
 }
 
 engine::GameObject* UIChestOpenScreen::BuildTemplate(engine::GameObject* parent) {
-    auto* root = ScreenBuild::Stretch("UIChestOpenScreen", parent)->gameObject();
-    root->SetActive(false);
-    auto* fade = ScreenBuild::Stretch("Fade", root)->gameObject()->AddComponent<engine::Image>();
-    fade->color = engine::Color(0, 0, 0, 0);
+    const PopupFrame frame = PopupFrame::Backdrop("UIChestOpenScreen", parent);
+    auto* root = frame.root;
+    auto* fade = frame.fade;
     auto* panel = ScreenBuild::Stretch("Panel", root);
     engine::GameObject* p = panel->gameObject();
 
@@ -518,12 +518,7 @@ engine::GameObject* UIChestOpenScreen::BuildTemplate(engine::GameObject* parent)
     auto* close = ScreenBuild::MakeButton("Close", p, {1, 1}, {-kCloseSize.x * 0.5f - 30, -kCloseSize.y * 0.5f - 160},
                                           kCloseSize, "button_close", "", 10);
 
-    auto* tweener = root->AddComponent<ScreenTweener>();
-    tweener->_rectTransform = panel;
-    tweener->_pointsShow = {{0, {0, kPanelHiddenY}, engine::Ease::Linear, {0.7f, 0.7f, 1}},
-                            {0.35f, {0, 30}, engine::Ease::OutQuad, {1.03f, 1.03f, 1}},
-                            {0.1f, {0, 0}, engine::Ease::InOutSine, {1, 1, 1}}};
-    tweener->_pointsHide = {{0, {0, 0}}, {0.3f, {0, kPanelHiddenY}, engine::Ease::InQuad, {0.7f, 0.7f, 1}}};
+    auto* tweener = ScreenTweener::AddPopIn(root, panel, kPanelHiddenY, 0.7f, 1.03f, 0.35f);
 
     auto* screen = root->AddComponent<UIChestOpenScreen>();
     screen->_mainSceneObject = p;

@@ -22,6 +22,7 @@
 #include "game/rewards/Daily7LastItemUI.h"
 #include "game/rewards/RewardModel.h"
 #include "game/rewards/UIChestOpenScreen.h"
+#include "game/screens/PopupFrame.h"
 #include "game/screens/ScreenBuild.h"
 #include "game/screens/ScreenTweener.h"
 #include "game/screens/UITimerText.h"
@@ -330,12 +331,10 @@ void UIDaily7Screen::WriteDumpEntry(nlohmann::json& entry) {
 }
 
 engine::GameObject* UIDaily7Screen::BuildTemplate(engine::GameObject* parent) {
-    auto* root = ScreenBuild::Stretch("UIDaily7Screen", parent)->gameObject();
-    root->SetActive(false);
-    auto* fade = ScreenBuild::Stretch("Fade", root)->gameObject()->AddComponent<engine::Image>();
-    fade->color = engine::Color(0, 0, 0, 0);
-    auto* panel = ScreenBuild::Box("Panel", root, {0.5f, 0.5f}, {0, 0}, kPanelSize);
-    panel->gameObject()->AddComponent<engine::Image>()->sprite = "panel";
+    const PopupFrame frame = PopupFrame::Panel("UIDaily7Screen", parent, kPanelSize, "panel");
+    auto* root = frame.root;
+    auto* fade = frame.fade;
+    auto* panel = frame.panel;
     engine::GameObject* p = panel->gameObject();
     auto* header = ScreenBuild::Picture("Header", p, {0.5f, 1}, {0, -kHeaderHeight * 0.5f}, {kPanelSize.x, kHeaderHeight},
                                         "panel_header");
@@ -396,12 +395,7 @@ engine::GameObject* UIDaily7Screen::BuildTemplate(engine::GameObject* parent) {
     auto* timer = tomorrow->gameObject()->AddComponent<UITimerText>();
     timer->_timerText = timeText;
 
-    auto* tweener = root->AddComponent<ScreenTweener>();
-    tweener->_rectTransform = panel;
-    tweener->_pointsShow = {{0, {0, kPanelHiddenY}, engine::Ease::Linear, {0.6f, 0.6f, 1}},
-                            {0.3f, {0, 30}, engine::Ease::OutQuad, {1.03f, 1.03f, 1}},
-                            {0.1f, {0, 0}, engine::Ease::InOutSine, {1, 1, 1}}};
-    tweener->_pointsHide = {{0, {0, 0}}, {0.3f, {0, kPanelHiddenY}, engine::Ease::InQuad, {0.6f, 0.6f, 1}}};
+    auto* tweener = ScreenTweener::AddPopIn(root, panel, kPanelHiddenY, 0.6f, 1.03f);
 
     auto* screen = root->AddComponent<UIDaily7Screen>();
     screen->_mainSceneObject = p;

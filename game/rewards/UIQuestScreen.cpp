@@ -27,6 +27,7 @@
 #include "game/field/QuestDataController.h"
 #include "game/rewards/TutorialController.h"
 #include "game/rewards/TutorialData.h"
+#include "game/screens/PopupFrame.h"
 #include "game/screens/ScreenBuild.h"
 #include "game/field/UIRewardQueueController.h"
 #include "game/screens/UIChainObjectCell.h"
@@ -256,12 +257,10 @@ void UIQuestScreen::ReturnCells() {
 }
 
 engine::GameObject* UIQuestScreen::BuildTemplate(engine::GameObject* parent) {
-    auto* root = ScreenBuild::Stretch("UIQuestScreen", parent)->gameObject();
-    root->SetActive(false);
-    auto* fade = ScreenBuild::Stretch("Fade", root)->gameObject()->AddComponent<engine::Image>();
-    fade->color = engine::Color(0, 0, 0, 0);
-    auto* panel = ScreenBuild::Box("Panel", root, {0.5f, 0.5f}, {0, 0}, kPanelSize);
-    panel->gameObject()->AddComponent<engine::Image>()->sprite = "quest_popup_panel";
+    const PopupFrame frame = PopupFrame::Panel("UIQuestScreen", parent, kPanelSize, "quest_popup_panel");
+    auto* root = frame.root;
+    auto* fade = frame.fade;
+    auto* panel = frame.panel;
     engine::GameObject* p = panel->gameObject();
 
     auto* header = ScreenBuild::Picture("Header", p, {0.5f, 1}, {0, -kHeaderSize.y * 0.5f}, kHeaderSize,
@@ -306,12 +305,7 @@ engine::GameObject* UIQuestScreen::BuildTemplate(engine::GameObject* parent) {
     auto* completeLabel = ScreenBuild::Label(completeRect->gameObject(), "", kCompleteTextSize, engine::Color::white());
     completeLabel->text = LocalizationManager::GetLocalization(ELocalizationItem::QUESTS_SCREEN_BUTTON_Complete);
 
-    auto* tweener = root->AddComponent<ScreenTweener>();
-    tweener->_rectTransform = panel;
-    tweener->_pointsShow = {{0, {0, kPanelHiddenY}, engine::Ease::Linear, {0.6f, 0.6f, 1}},
-                            {0.3f, {0, 30}, engine::Ease::OutQuad, {1.04f, 1.04f, 1}},
-                            {0.1f, {0, 0}, engine::Ease::InOutSine, {1, 1, 1}}};
-    tweener->_pointsHide = {{0, {0, 0}}, {0.3f, {0, kPanelHiddenY}, engine::Ease::InQuad, {0.6f, 0.6f, 1}}};
+    auto* tweener = ScreenTweener::AddPopIn(root, panel, kPanelHiddenY, 0.6f, 1.04f);
 
     auto* screen = root->AddComponent<UIQuestScreen>();
     screen->_mainSceneObject = p;

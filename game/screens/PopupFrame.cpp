@@ -17,15 +17,26 @@ constexpr engine::Vector2 kCloseSize{110, 110};
 constexpr float kHiddenY = -1800;
 }  // namespace
 
-PopupFrame PopupFrame::Build(const std::string& name, engine::GameObject* parent, engine::Vector2 panelSize,
-                             int titleSize) {
+PopupFrame PopupFrame::Backdrop(const std::string& name, engine::GameObject* parent) {
     PopupFrame f;
     f.root = ScreenBuild::Stretch(name, parent)->gameObject();
     f.root->SetActive(false);
     f.fade = ScreenBuild::Stretch("Fade", f.root)->gameObject()->AddComponent<engine::Image>();
     f.fade->color = engine::Color(0, 0, 0, 0);
-    f.panel = ScreenBuild::Box("Panel", f.root, {0.5f, 0.5f}, {0, 0}, panelSize);
-    f.panel->gameObject()->AddComponent<engine::Image>()->sprite = "panel";
+    return f;
+}
+
+PopupFrame PopupFrame::Panel(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
+                             const char* sprite, engine::Vector2 offset) {
+    PopupFrame f = Backdrop(name, parent);
+    f.panel = ScreenBuild::Box("Panel", f.root, {0.5f, 0.5f}, offset, size);
+    f.panel->gameObject()->AddComponent<engine::Image>()->sprite = sprite;
+    return f;
+}
+
+PopupFrame PopupFrame::Build(const std::string& name, engine::GameObject* parent, engine::Vector2 panelSize,
+                             int titleSize) {
+    PopupFrame f = Panel(name, parent, panelSize, "panel");
     engine::GameObject* p = f.panel->gameObject();
     f.header = ScreenBuild::Picture("Header", p, {0.5f, 1}, {0, -kHeaderHeight * 0.5f}, {panelSize.x, kHeaderHeight},
                                     "panel_header");
@@ -34,12 +45,7 @@ PopupFrame PopupFrame::Build(const std::string& name, engine::GameObject* parent
     f.title = ScreenBuild::Label(titleBox->gameObject(), "", titleSize, engine::Color::white());
     f.close = ScreenBuild::MakeButton("Close", p, {1, 1}, {-kCloseSize.x * 0.5f - 10, -kCloseSize.y * 0.5f - 25},
                                       kCloseSize, "button_close", "", 10);
-    f.tweener = f.root->AddComponent<ScreenTweener>();
-    f.tweener->_rectTransform = f.panel;
-    f.tweener->_pointsShow = {{0, {0, kHiddenY}, engine::Ease::Linear, {0.6f, 0.6f, 1}},
-                              {0.3f, {0, 30}, engine::Ease::OutQuad, {1.04f, 1.04f, 1}},
-                              {0.1f, {0, 0}, engine::Ease::InOutSine, {1, 1, 1}}};
-    f.tweener->_pointsHide = {{0, {0, 0}}, {0.3f, {0, kHiddenY}, engine::Ease::InQuad, {0.6f, 0.6f, 1}}};
+    f.tweener = ScreenTweener::AddPopIn(f.root, f.panel, kHiddenY, 0.6f, 1.04f);
     return f;
 }
 

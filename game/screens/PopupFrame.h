@@ -31,6 +31,11 @@ public:
 
     static PopupFrame Build(const std::string& name, engine::GameObject* parent, engine::Vector2 panelSize,
                             int titleSize = 56);
+    // Only the inactive root and its clear backdrop, for popups that lay out everything else.
+    static PopupFrame Backdrop(const std::string& name, engine::GameObject* parent);
+    // The backdrop and a centred panel of `size` drawn with `sprite`, moved by `offset`.
+    static PopupFrame Panel(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
+                            const char* sprite, engine::Vector2 offset = {0, 0});
     // The screen's main object, backdrop, tweener and close button.
     void Bind(IPopupScreen& screen) const;
 };

@@ -1,9 +1,21 @@
 #include "game/screens/ScreenTweener.h"
 
 #include "engine/anim/Tweens.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace game {
+
+ScreenTweener* ScreenTweener::AddPopIn(engine::GameObject* root, engine::RectTransform* panel, float hiddenY,
+                                       float fromScale, float overshoot, float rise, float restY) {
+    auto* tweener = root->AddComponent<ScreenTweener>();
+    tweener->_rectTransform = panel;
+    tweener->_pointsShow = {{0, {0, hiddenY}, engine::Ease::Linear, {fromScale, fromScale, 1}},
+                            {rise, {0, 30}, engine::Ease::OutQuad, {overshoot, overshoot, 1}},
+                            {0.1f, {0, restY}, engine::Ease::InOutSine, {1, 1, 1}}};
+    tweener->_pointsHide = {{0, {0, restY}}, {0.3f, {0, hiddenY}, engine::Ease::InQuad, {fromScale, fromScale, 1}}};
+    return tweener;
+}
 
 engine::RectTransform* ScreenTweener::Rect() const {
     if (auto* r = _rectTransform.get()) return r;

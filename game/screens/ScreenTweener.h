@@ -36,6 +36,11 @@ public:
     void Hide(bool animated, bool force, Action callback);
     void PlayKeyframes(const std::vector<Point>& points, Action done);
 
+    // The pop-in the popups share: up from `hiddenY` at `fromScale`, past its place (30 up, at
+    // `overshoot`) in `rise` s, settling at `restY` in 0.1 s; out the same way in 0.3 s.
+    static ScreenTweener* AddPopIn(engine::GameObject* root, engine::RectTransform* panel, float hiddenY,
+                                   float fromScale, float overshoot, float rise = 0.3f, float restY = 0);
+
     void Awake() override { OnCreated(); }
     void OnDestroy() override { OnDestroyed(); }
 

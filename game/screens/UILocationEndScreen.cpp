@@ -20,6 +20,7 @@
 #include "game/locations/LocationItem.h"
 #include "game/locations/LocationUpgradesManager.h"
 #include "game/screens/EScreenId.h"
+#include "game/screens/PopupFrame.h"
 #include "game/screens/ScreenBuild.h"
 #include "game/screens/ScreenTweener.h"
 
@@ -109,12 +110,10 @@ void UILocationEndScreen::WriteDumpEntry(nlohmann::json& entry) {
 }
 
 engine::GameObject* UILocationEndScreen::BuildTemplate(engine::GameObject* parent) {
-    auto* root = ScreenBuild::Stretch("UILocationEndScreen", parent)->gameObject();
-    root->SetActive(false);
-    auto* fade = ScreenBuild::Stretch("Fade", root)->gameObject()->AddComponent<engine::Image>();
-    fade->color = engine::Color(0, 0, 0, 0);
-    auto* panel = ScreenBuild::Box("Panel", root, {0.5f, 0.5f}, {0, 0}, kPanelSize);
-    panel->gameObject()->AddComponent<engine::Image>()->sprite = "panel";
+    const PopupFrame frame = PopupFrame::Panel("UILocationEndScreen", parent, kPanelSize, "panel");
+    auto* root = frame.root;
+    auto* fade = frame.fade;
+    auto* panel = frame.panel;
     engine::GameObject* p = panel->gameObject();
     auto* header = ScreenBuild::Picture("Header", p, {0.5f, 1}, {0, -80}, {880, 150}, "panel_header");
     ScreenBuild::Label(header->gameObject(), LocalizationManager::GetLocalization("LOCATION_END_TITLE"), 60,
@@ -135,12 +134,7 @@ engine::GameObject* UILocationEndScreen::BuildTemplate(engine::GameObject* paren
     auto* open = ScreenBuild::MakeButton("OpenButton", p, {0.5f, 0}, {0, 140}, {460, 150}, "button_green",
                                          LocalizationManager::GetLocalization("LOCATION_END_BUTTON"), 54);
 
-    auto* tweener = root->AddComponent<ScreenTweener>();
-    tweener->_rectTransform = panel;
-    tweener->_pointsShow = {{0, {0, kPanelHiddenY}, engine::Ease::Linear, {0.7f, 0.7f, 1}},
-                            {0.3f, {0, 30}, engine::Ease::OutQuad, {1.02f, 1.02f, 1}},
-                            {0.1f, {0, 0}, engine::Ease::InOutSine, {1, 1, 1}}};
-    tweener->_pointsHide = {{0, {0, 0}}, {0.3f, {0, kPanelHiddenY}, engine::Ease::InQuad, {0.7f, 0.7f, 1}}};
+    auto* tweener = ScreenTweener::AddPopIn(root, panel, kPanelHiddenY, 0.7f, 1.02f);
 
     auto* screen = root->AddComponent<UILocationEndScreen>();
     screen->_mainSceneObject = p;

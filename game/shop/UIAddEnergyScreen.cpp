@@ -76,7 +76,7 @@ void UIAddEnergyScreen::ShowEnergy(EShopReason reason, bool animated, bool force
     _openReason = engine::EnumToString(reason);
     IResourcesPopupScreen::Show(animated, force);
     _purchaseDone = false;
-    if (auto* slot = _adsSlot.get()) slot->SetActive(CanUseEnergyAds());
+    UIShopAdsRewardButton::SetRowsActive(_adsButtons, CanUseEnergyAds());
     if (auto* offers = _uiEnergyOffers.get()) offers->Init();
 }
 
@@ -85,18 +85,14 @@ void UIAddEnergyScreen::OnStarted() {
     if (IsResourcesWrapper() || _started) return;
     _started = true;
     if (auto* offers = _uiEnergyOffers.get()) offers->OnSuccess.Add(this, &UIAddEnergyScreen::OnExchangeSuccess);
-    if (auto* slot = _adsSlot.get())
-        if (auto* watch = slot->GetComponentInChildren<UIShopAdsRewardButton>(true))
-            watch->OnAdsWatched.AddListener(this, [this] { OnAdsWatched(); });
+    for (auto& ref : _adsButtons)
+        if (auto* watch = ref.get()) watch->OnAdsWatched.AddListener(this, [this] { OnAdsWatched(); });
 }
 
 void UIAddEnergyScreen::OnBeforeShow() {
     IResourcesPopupScreen::OnBeforeShow();
     if (IsResourcesWrapper()) return;
     ReportShow(EScreenId::EnergyShop, _openReason, false);
-    if (auto* slot = _adsSlot.get())
-        if (auto* watch = slot->GetComponentInChildren<UIShopAdsRewardButton>(true))
-            watch->InitWithReward(EInventoryItem::ENERGY, RemoteConfigValues::energy_rw_count());
     ShopPopups::Shown(this);
 }
 
@@ -137,9 +133,7 @@ engine::GameObject* UIAddEnergyScreen::FindShopButton(const std::string& what) {
     if (!offers) return nullptr;
     for (auto* b : {offers->_exchangeCoinButtons.get(), offers->_exchangeGemButtons.get()})
         if (b && b->_button && b->_button->gameObject()->name() == what) return b->_button->gameObject();
-    if (what == "ad")
-        if (auto* slot = _adsSlot.get())
-            if (auto* button = slot->GetComponentInChildren<engine::Button>(false)) return button->gameObject();
+    if (what == "ad") return UIShopAdsRewardButton::FirstShownWatchButton(_adsButtons);
     return nullptr;
 }
 
@@ -154,14 +148,9 @@ engine::GameObject* UIAddEnergyScreen::BuildTemplate(engine::GameObject* parent)
     const UIShopLayout::List list = UIShopLayout::MakeList(frame, kListSize);
     auto* screen = frame.root->AddComponent<UIAddEnergyScreen>();
     auto* offers = UIEnergyOffers::Build(list.content);
-    // The watched-ad offer's row: the ads' reward button is placed here.
-    auto* ads = UIShopLayout::Row("AdsSlot", list.content);
-    ScreenBuild::Picture("Icon", ads->gameObject(), {0, 0.5f}, {90, 0}, {110, 110}, "icon_energy");
-    UIShopAdsRewardButton::Build(ads->gameObject(), EAdsPlacement::rw_shop_energy, EInventoryItem::ENERGY, 0,
-                                 ERewardsReason::SHOP_ADS_ENERGY);
     UIShopLayout::Attach(screen, frame);
     screen->_uiEnergyOffers = offers;
-    screen->_adsSlot = ads->gameObject();
+    screen->_adsButtons = {offers->_adsRewardButton};
     frame.root->SetActive(true);
     return frame.root;
 }

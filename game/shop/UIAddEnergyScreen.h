@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
@@ -21,6 +22,7 @@ class GameObject;
 namespace game {
 
 class UIEnergyOffers;
+class UIShopAdsRewardButton;
 
 class UIAddEnergyScreen : public IResourcesPopupScreen<UIAddEnergyScreen>, public IShopPopup {
 public:
@@ -57,9 +59,9 @@ public:
 
     static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 
-    // Set by the builder. The ads' reward buttons go into the ads slot.
+    // Set by the builder.
     engine::Ref<UIEnergyOffers> _uiEnergyOffers;
-    engine::Ref<engine::GameObject> _adsSlot;
+    std::vector<engine::Ref<UIShopAdsRewardButton>> _adsButtons;
 
 private:
     struct StaticState {

@@ -7,7 +7,9 @@
 #include "engine/core/Runtime.h"
 #include "game/config/RemoteConfigValues.h"
 #include "game/core/PrefsManager.h"
+#include "game/screens/ScreenBuild.h"
 #include "game/shop/ShopDataConfigs.h"
+#include "game/shop/UIShopAdsRewardButton.h"
 #include "game/shop/UIShopExchangeButton.h"
 #include "game/shop/UIShopLayout.h"
 
@@ -53,6 +55,7 @@ void UIEnergyOffers::UpdatePrices() {
     }
     if (auto* b = _exchangeCoinButtons.get()) b->Init(EInventoryItem::COINS, coinPrice, EInventoryItem::ENERGY, coinReward);
     if (auto* b = _exchangeGemButtons.get()) b->Init(EInventoryItem::GEM, gemPrice, EInventoryItem::ENERGY, gemReward);
+    if (auto* ad = _adsRewardButton.get()) ad->InitWithReward(EInventoryItem::ENERGY, RemoteConfigValues::energy_rw_count());
 }
 
 void UIEnergyOffers::OnExchangeSuccessCoin() {
@@ -73,8 +76,12 @@ UIEnergyOffers* UIEnergyOffers::Build(engine::GameObject* list) {
     coins->_rewardsReason = ERewardsReason::shop_energy_by_coins;
     auto* gems = UIShopLayout::ExchangeRow("gem2energy1", list, "icon_gem", "icon_energy");
     gems->_rewardsReason = ERewardsReason::shop_energy_by_gem;
+    auto* ads = UIShopLayout::Row("AdsSlot", list);
+    ScreenBuild::Picture("Icon", ads->gameObject(), {0, 0.5f}, {90, 0}, {110, 110}, "icon_energy");
     offers->_exchangeCoinButtons = coins;
     offers->_exchangeGemButtons = gems;
+    offers->_adsRewardButton = UIShopAdsRewardButton::Build(ads->gameObject(), EAdsPlacement::rw_shop_energy,
+                                                            EInventoryItem::ENERGY, 0, ERewardsReason::SHOP_ADS_ENERGY);
     return offers;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The energy offers: energy for coins and for gems, whose prices double with every purchase of the
-// day while the remote flag `energy_price_progression` is on.
+// day while the remote flag `energy_price_progression` is on, and energy_rw_count energy for a
+// watched ad.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -11,6 +12,7 @@ class GameObject;
 
 namespace game {
 
+class UIShopAdsRewardButton;
 class UIShopExchangeButton;
 
 class UIEnergyOffers : public engine::Component {
@@ -22,11 +24,12 @@ public:
     void UpdatePrices();
     // min(2^used x base, 2^31) as a saturated 32-bit price.
     static int ProgressedPrice(int base, int used);
-    // Adds the block to `list` with its coin and gem rows.
+    // Adds the block to `list` with its coin, gem and ad rows.
     static UIEnergyOffers* Build(engine::GameObject* list);
 
     engine::Ref<UIShopExchangeButton> _exchangeCoinButtons;
     engine::Ref<UIShopExchangeButton> _exchangeGemButtons;
+    engine::Ref<UIShopAdsRewardButton> _adsRewardButton;
     engine::Event<> OnSuccess;
 
 private:

@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/config/RemoteConfigValues.h"
 #include "game/config/ShopOfferItemModel.h"
 #include "game/config/GameConfigModel.h"
 #include "game/config/TweenVariablesConfig.h"
@@ -40,6 +41,9 @@
 #include "game/shop/ShopDataConfigs.h"
 #include "game/shop/ShopDataController.h"
 #include "game/shop/ShopPopups.h"
+#include "game/shop/UIAddEnergyScreen.h"
+#include "game/shop/UIRewardedAdsOfferScreen.h"
+#include "game/shop/UIShopAdsRewardButton.h"
 #include "game/shop/UIShopLayout.h"
 #include "game/shop/UIShopObjectExchangeIncPriceButton.h"
 #include "game/shop/UIShopSaleExchangeButton.h"
@@ -176,6 +180,7 @@ void UIObjectsShopScreen::OnCreated() {
 
 void UIObjectsShopScreen::OnStarted() {
     IResourcesPopupScreen::OnStarted();
+    _drawDevUI = true;
     if (IsResourcesWrapper() || _started) return;
     _started = true;
     UpdateShopItems(true);
@@ -189,6 +194,8 @@ void UIObjectsShopScreen::OnStarted() {
         for (auto& ref : *list)
             if (auto* b = ref.get()) b->OnSuccess.Add(this, &UIObjectsShopScreen::OnExchangeSuccess);
     if (auto* b = _updateSaleItemsButton.get()) b->onClick.AddListener(this, [this] { TryUpdateSaleItems(); });
+    for (auto& ref : _adsButtons)
+        if (auto* ad = ref.get()) ad->OnAdsWatched.AddListener(this, [this] { OnAdsWatched(); });
 }
 
 void UIObjectsShopScreen::UpdateShopItems(bool init) {
@@ -216,6 +223,7 @@ void UIObjectsShopScreen::ShowShop(EShopReason shopReason, EShopReason commonRea
     Statics().openReason = engine::EnumToString(tutorial ? EShopReason::tutorial : shopReason);
     InAppPurchasesManager::SetInAppReason(Statics().openReason);
     if (auto* scroll = _scrollbar.get()) scroll->set_verticalNormalizedPosition(1);
+    UIShopAdsRewardButton::SetRowsActive(_adsButtons, UIAddEnergyScreen::CanUseEnergyAds());
     IResourcesPopupScreen::Show(animated, force);
     if (auto* scroll = _scrollbar.get(); scroll && tutorial) scroll->set_verticalNormalizedPosition(0);
     if (auto* price = _updateSaleItemsPriceText.get()) price->text = std::to_string(SaleItemsContainer::UpdatePrice());
@@ -233,6 +241,8 @@ void UIObjectsShopScreen::OnBeforeShow() {
     ReportShow(EScreenId::Shop, OpenReason());
     Post(EAppEvent::StoreEnable);
     AnalyticsController::TrackShopAction(ShopType, OpenActionName, OpenReason(), EAnalyticsFlags::AppMetrica);
+    for (auto& ref : _adsButtons)
+        if (auto* ad = ref.get()) ad->InitWithReward(EInventoryItem::ENERGY, RemoteConfigValues::energy_rw_count());
     _adsWatched = false;
     if (_saleItemsContainer) _saleItemsContainer->UpdateCells();
     if (auto* panel = _specialOffersPanel.get()) panel->UpdateOffers();
@@ -271,9 +281,15 @@ void UIObjectsShopScreen::OnAfterHide() {
         Post(EAppEvent::StoreDisable);
         AnalyticsController::TrackShopAction(ShopType, CloseActionName, OpenReason(), EAnalyticsFlags::AppMetrica);
         UnsubscribeStoreEvents();
+        if (!_adsWatched) UIRewardedAdsOfferScreen::CheckOnShopClosed(ShopType);
     }
     ShopPopups::Hidden(this);
     IResourcesPopupScreen::OnAfterHide();
+}
+
+void UIObjectsShopScreen::DrawDevGUIContent() {
+    IResourcesPopupScreen::DrawDevGUIContent();
+    UIShopLayout::DrawDevContent(*this);
 }
 
 void UIObjectsShopScreen::OnCloseClick() {
@@ -354,6 +370,7 @@ void UIObjectsShopScreen::OnAdsWatched() {
     HideFinger(false);
     _adsWatched = true;
     _purchaseDone = true;
+    UIAddEnergyScreen::IncAdsEnergy();
     Hide(true, false);
 }
 
@@ -426,9 +443,7 @@ engine::GameObject* UIObjectsShopScreen::FindShopButton(const std::string& what)
         auto* panel = _specialOffersPanel.get();
         return panel && panel->_buyButton ? panel->_buyButton->gameObject() : nullptr;
     }
-    if (what == "ad")
-        if (auto* slot = _adsSlot.get())
-            if (auto* button = slot->GetComponentInChildren<engine::Button>(false)) return button->gameObject();
+    if (what == "ad") return UIShopAdsRewardButton::FirstShownWatchButton(_adsButtons);
     for (auto& ref : _shopButtons)
         if (auto* b = ref.get())
             if (engine::EnumToString(b->ItemId()) == what && b->_button) return b->_button->gameObject();
@@ -532,8 +547,11 @@ engine::GameObject* UIObjectsShopScreen::BuildTemplate(engine::GameObject* paren
         b->_section = "prom";
         screen->_promDayButtons.emplace_back(b);
     }
-    // The watched-ad offer's row: the ads' reward button is placed here.
+    // Energy for a watched ad, as in the other shop popups.
     auto* ads = UIShopLayout::Row("AdsSlot", c);
+    ScreenBuild::Picture("Icon", ads->gameObject(), {0, 0.5f}, {90, 0}, {110, 110}, "icon_energy");
+    auto* adButton = UIShopAdsRewardButton::Build(ads->gameObject(), EAdsPlacement::rw_shop_energy, EInventoryItem::ENERGY,
+                                                  0, ERewardsReason::SHOP_ADS_ENERGY);
 
     auto* finger = UITutorFinger::Build(promRow->gameObject());
     auto* fly = ScreenBuild::Picture("FlyObject", frame.root, {0.5f, 0.5f}, {0, 0}, {150, 150}, "");
@@ -542,7 +560,7 @@ engine::GameObject* UIObjectsShopScreen::BuildTemplate(engine::GameObject* paren
     UIShopLayout::Attach(screen, frame);
     screen->_blockImage = UIShopLayout::BlockImage(frame);
     screen->_scrollbar = list.scroll;
-    screen->_adsSlot = ads->gameObject();
+    screen->_adsButtons = {engine::Ref<UIShopAdsRewardButton>(adButton)};
     screen->_updateSaleItemsButton = refresh;
     screen->_updateSaleItemsPriceText = refreshPrice;
     screen->_saleUpdateTimeText = saleTime;

@@ -37,6 +37,7 @@ class PromDayItemsContainer;
 class SaleItemsContainer;
 class ShopBoxesContainer;
 class ShopButtonUI;
+class UIShopAdsRewardButton;
 class UIShopObjectExchangeButton;
 class UIShopObjectExchangeIncPriceButton;
 class UIShopSaleExchangeButton;
@@ -85,6 +86,7 @@ public:
     void OnAfterHide() override;
     void OnDestroyed() override;
     void OnCloseClick() override;
+    void DrawDevGUIContent() override;
     void Update() override;
     void WriteDumpEntry(nlohmann::json& entry) override;
 
@@ -97,10 +99,10 @@ public:
 
     static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 
-    // Set by the builder. The ads' reward buttons go into the ads slot.
+    // Set by the builder.
     engine::Ref<engine::GameObject> _blockImage;
     std::vector<engine::Ref<ShopButtonUI>> _shopButtons;
-    engine::Ref<engine::GameObject> _adsSlot;
+    std::vector<engine::Ref<UIShopAdsRewardButton>> _adsButtons;
     engine::Ref<engine::ScrollRect> _scrollbar;
     std::vector<engine::Ref<UIShopObjectExchangeButton>> _exchangeButtons;
     std::vector<engine::Ref<UIShopSaleExchangeButton>> _salesButtons;

@@ -60,6 +60,12 @@ bool UIRewardedAdsOfferScreen::ShowAds(std::function<void(EAdsShownResult)> call
         false);
 }
 
+bool UIRewardedAdsOfferScreen::CheckOnShopClosed(const char* shopType) {
+    const bool can = CanShow();
+    engine::Log::Info("UIRewardedAdsOfferScreen -> CheckOnShopClosed -> shop = '{0}' canShow = '{1}'", shopType, can);
+    return can;
+}
+
 void UIRewardedAdsOfferScreen::OnStarted() {
     IResourcesPopupScreen::OnStarted();
     if (IsResourcesWrapper()) return;

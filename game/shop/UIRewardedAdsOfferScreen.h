@@ -36,6 +36,9 @@ public:
     static bool CanShow();
     static bool HasAds();
     static bool ShowAds(std::function<void(EAdsShownResult)> callback);
+    // A shop popup closed without a watched ad: whether the offer could follow is asked and logged;
+    // nothing opens it.
+    static bool CheckOnShopClosed(const char* shopType);
 
     void OnOkButtonClick();
     void OnComplete(EAdsShownResult result);

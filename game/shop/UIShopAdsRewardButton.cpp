@@ -43,6 +43,27 @@ UIShopAdsRewardButton* UIShopAdsRewardButton::Build(engine::GameObject* row, EAd
     return self;
 }
 
+void UIShopAdsRewardButton::SetRowsActive(const List& buttons, bool active) {
+    for (const auto& ref : buttons)
+        if (auto* b = ref.get()) {
+            b->gameObject()->SetActive(active);
+            if (active) b->CheckWatchAdsButton();
+        }
+}
+
+void UIShopAdsRewardButton::CheckAll(const List& buttons) {
+    for (const auto& ref : buttons)
+        if (auto* b = ref.get()) b->CheckWatchAdsButton();
+}
+
+engine::GameObject* UIShopAdsRewardButton::FirstShownWatchButton(const List& buttons) {
+    for (const auto& ref : buttons) {
+        auto* b = ref.get();
+        if (b && b->gameObject()->activeInHierarchy() && b->_watchAdsButton) return b->_watchAdsButton->gameObject();
+    }
+    return nullptr;
+}
+
 void UIShopAdsRewardButton::OnStarted() {
     if (_bound) return;
     _bound = true;

@@ -3,6 +3,7 @@
 // offers: energy_rw_count energy). A request that was shown waits for its one result; only one the
 // facade did not show is answered as failed by the 2 s check.
 #include <tuple>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/ui/UiEvent.h"
@@ -50,6 +51,14 @@ public:
     // The count and the watch button on a shop popup's row.
     static UIShopAdsRewardButton* Build(engine::GameObject* row, EAdsPlacement placement, EInventoryItem item,
                                         int count, ERewardsReason reason);
+
+    // A popup's ad buttons.
+    using List = std::vector<engine::Ref<UIShopAdsRewardButton>>;
+    // Each button's row shown or hidden; a shown one checks its readiness.
+    static void SetRowsActive(const List& buttons, bool active);
+    static void CheckAll(const List& buttons);
+    // The watch button of the first shown one (the script's `shop press ad`).
+    static engine::GameObject* FirstShownWatchButton(const List& buttons);
 
     void Start() override { OnStarted(); }
     void OnEnable() override;

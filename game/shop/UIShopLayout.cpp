@@ -8,10 +8,12 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/core/LocalizationManager.h"
+#include "game/dev/GUIExtensions.h"
 #include "game/screens/IPopupScreen.h"
 #include "game/screens/ScreenBuild.h"
 #include "game/screens/ScreenTweener.h"
 #include "game/shop/ShopButtonWithCountUI.h"
+#include "game/shop/ShopDataController.h"
 #include "game/shop/UIShopExchangeButton.h"
 
 namespace game {
@@ -163,6 +165,26 @@ engine::GameObject* UIShopLayout::BlockImage(const Frame& frame) {
     auto* block = ScreenBuild::Stretch("BlockImage", frame.panel);
     block->gameObject()->AddComponent<engine::Image>()->color = engine::Color(0, 0, 0, 0.35f);
     return block->gameObject();
+}
+
+void UIShopLayout::DrawDevShowHide(IPopupScreen& popup) {
+    const EScreenState state = popup.ScreenState();
+    GUIExtensions::SetEnabled(state == EScreenState::CLOSE);
+    if (GUIExtensions::Button("Show")) popup.Show(true, false);
+    GUIExtensions::SameRow();
+    GUIExtensions::SetEnabled(state == EScreenState::OPEN);
+    if (GUIExtensions::Button("Hide")) popup.Hide(true, false);
+    GUIExtensions::SetEnabled(true);
+}
+
+void UIShopLayout::DrawDevContent(IPopupScreen& popup) {
+    DrawDevShowHide(popup);
+    bool sales = ShopDataController::DebugSalesItems(), boxes = ShopDataController::DebugBoxItems(),
+         prom = ShopDataController::DebugPromDayItems();
+    if (GUIExtensions::PrintBoolToggle("DebugSalesItems", sales)) ShopDataController::SetDebugSalesItems(sales);
+    if (GUIExtensions::PrintBoolToggle("DebugBoxItems", boxes)) ShopDataController::SetDebugBoxItems(boxes);
+    if (GUIExtensions::PrintBoolToggle("DebugPromDayItems", prom)) ShopDataController::SetDebugPromDayItems(prom);
+    GUIExtensions::SetEnabled(true);
 }
 
 }  // namespace game

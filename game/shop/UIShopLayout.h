@@ -61,6 +61,12 @@ public:
                                              const char* rewardIcon);
     // Covers the panel while a purchase waits for the store.
     static engine::GameObject* BlockImage(const Frame& frame);
+
+    // The developer overlay's content of the regular and the objects shop: "Show" (while closed)
+    // and "Hide" (while open), then the offer state's debug switches.
+    static void DrawDevContent(IPopupScreen& popup);
+    // One "Show" / "Hide" row by the popup's state.
+    static void DrawDevShowHide(IPopupScreen& popup);
 };
 
 }  // namespace game

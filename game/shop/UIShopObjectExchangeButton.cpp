@@ -89,6 +89,7 @@ void UIShopObjectExchangeButton::OnClick() {
     // The object only follows a price the wallet really took.
     if (!TakePrice(_objId)) return;
     queue->AddRewardObject(row, true, _rewardsReason);
+    if (row->IsGen) AnalyticsController::TrackLootboxAction(EObjectAction::buy, *row, EAnalyticsFlags::AppMetrica);
     CallOnSuccess();
 }
 

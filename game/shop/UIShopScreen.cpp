@@ -15,7 +15,10 @@
 #include "game/shop/ShopDataConfigs.h"
 #include "game/shop/ShopDataController.h"
 #include "game/shop/ShopPopups.h"
+#include "game/shop/UIAddEnergyScreen.h"
 #include "game/shop/UIEnergyOffers.h"
+#include "game/shop/UIRewardedAdsOfferScreen.h"
+#include "game/shop/UIShopAdsRewardButton.h"
 #include "game/shop/UIShopExchangeButton.h"
 #include "game/shop/UIShopLayout.h"
 
@@ -57,6 +60,7 @@ void UIShopScreen::ShowShop(EInventoryItem item, EShopReason shopReason, EShopRe
     _purchaseDone = false;
     Statics().openReason = engine::EnumToString(shopReason);
     InAppPurchasesManager::SetInAppReason(Statics().openReason);
+    UIShopAdsRewardButton::SetRowsActive(_adsButtons, UIAddEnergyScreen::CanUseEnergyAds());
     IResourcesPopupScreen::Show(animated, force);
     if (auto* scroll = _scrollbar.get()) {
         scroll->set_verticalNormalizedPosition(1);
@@ -67,6 +71,7 @@ void UIShopScreen::ShowShop(EInventoryItem item, EShopReason shopReason, EShopRe
 
 void UIShopScreen::OnStarted() {
     IResourcesPopupScreen::OnStarted();
+    _drawDevUI = true;
     if (IsResourcesWrapper() || _started) return;
     _started = true;
     UpdateShopItems(true);
@@ -74,6 +79,8 @@ void UIShopScreen::OnStarted() {
     for (auto& ref : _exchangeButtons)
         if (auto* b = ref.get()) b->OnSuccess.Add(this, &UIShopScreen::OnExchangeSuccess);
     if (auto* offers = _uiEnergyOffers.get()) offers->OnSuccess.Add(this, &UIShopScreen::OnExchangeSuccess);
+    for (auto& ref : _adsButtons)
+        if (auto* ad = ref.get()) ad->OnAdsWatched.AddListener(this, [this] { OnAdsWatched(); });
 }
 
 void UIShopScreen::UpdateShopItems(bool init) {
@@ -95,6 +102,7 @@ void UIShopScreen::OnBeforeShow() {
     ReportShow(EScreenId::Shop, OpenReason());
     Post(EAppEvent::StoreEnable);
     AnalyticsController::TrackShopAction(ShopType, OpenActionName, OpenReason(), EAnalyticsFlags::AppMetrica);
+    UIShopAdsRewardButton::CheckAll(_adsButtons);
     _adsWatched = false;
     SetShopInfo();
     ShopPopups::Shown(this);
@@ -112,9 +120,22 @@ void UIShopScreen::OnAfterHide() {
         Post(EAppEvent::StoreDisable);
         AnalyticsController::TrackShopAction(ShopType, CloseActionName, OpenReason(), EAnalyticsFlags::AppMetrica);
         UnsubscribeStoreEvents();
+        if (!_adsWatched) UIRewardedAdsOfferScreen::CheckOnShopClosed(ShopType);
     }
     ShopPopups::Hidden(this);
     IResourcesPopupScreen::OnAfterHide();
+}
+
+void UIShopScreen::OnAdsWatched() {
+    _adsWatched = true;
+    _purchaseDone = true;
+    UIAddEnergyScreen::IncAdsEnergy();
+    Hide(true, false);
+}
+
+void UIShopScreen::DrawDevGUIContent() {
+    IResourcesPopupScreen::DrawDevGUIContent();
+    UIShopLayout::DrawDevContent(*this);
 }
 
 void UIShopScreen::OnCloseClick() {
@@ -186,6 +207,7 @@ bool UIShopScreen::IsBlocked() const {
 
 engine::GameObject* UIShopScreen::FindShopButton(const std::string& what) {
     if (what == "close") return _closeButtons.empty() || !_closeButtons[0] ? nullptr : _closeButtons[0]->gameObject();
+    if (what == "ad") return UIShopAdsRewardButton::FirstShownWatchButton(_adsButtons);
     for (auto& ref : _shopButtons)
         if (auto* b = ref.get())
             if (engine::EnumToString(b->ItemId()) == what && b->_button) return b->_button->gameObject();
@@ -221,6 +243,7 @@ engine::GameObject* UIShopScreen::BuildTemplate(engine::GameObject* parent) {
     auto* offers = UIEnergyOffers::Build(c);
     screen->_exchangeButtons.emplace_back(offers->_exchangeCoinButtons.get());
     screen->_exchangeButtons.emplace_back(offers->_exchangeGemButtons.get());
+    screen->_adsButtons.emplace_back(offers->_adsRewardButton.get());
     UIShopLayout::Section("SHOP_section_coins", c);
     for (auto id : {EInAppPurchaseItem::gold_1, EInAppPurchaseItem::gold_2, EInAppPurchaseItem::gold_3,
                     EInAppPurchaseItem::gold_4, EInAppPurchaseItem::gold_5, EInAppPurchaseItem::gold_6})

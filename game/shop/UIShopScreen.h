@@ -1,6 +1,6 @@
 #pragma once
 // The regular shop popup: real-money gem and coin packs, currency exchanges and the energy offers
-// in one scrolled list. Others open it with a reason when the player taps a currency counter or
+// (with their watched-ad energy) in one scrolled list. Others open it with a reason when the player taps a currency counter or
 // lacks coins or gems; the reason goes to analytics and becomes the purchase reason.
 #include <string>
 #include <vector>
@@ -27,6 +27,7 @@ class BaseShopItem;
 struct InAppResponse;
 class ShopButtonUI;
 class UIEnergyOffers;
+class UIShopAdsRewardButton;
 class UIShopExchangeButton;
 
 class UIShopScreen : public IResourcesPopupScreen<UIShopScreen>, public IShopPopup {
@@ -65,6 +66,7 @@ public:
     void OnAfterHide() override;
     void OnDestroyed() override;
     void OnCloseClick() override;
+    void DrawDevGUIContent() override;
     void WriteDumpEntry(nlohmann::json& entry) override;
 
     std::string ShopPopupName() const override { return "regular"; }
@@ -72,6 +74,8 @@ public:
     engine::GameObject* FindShopButton(const std::string& what) override;
 
     bool PurchaseDone() const { return _purchaseDone; }
+    // An ad button granted its reward: one energy ad of today's allowance, and the popup closes.
+    void OnAdsWatched();
 
     static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 
@@ -79,6 +83,7 @@ public:
     engine::Ref<engine::GameObject> _blockImage;
     std::vector<engine::Ref<ShopButtonUI>> _shopButtons;
     std::vector<engine::Ref<UIShopExchangeButton>> _exchangeButtons;
+    std::vector<engine::Ref<UIShopAdsRewardButton>> _adsButtons;
     engine::Ref<UIEnergyOffers> _uiEnergyOffers;
     engine::Ref<engine::ScrollRect> _scrollbar;
 

@@ -10,7 +10,9 @@
 #include "game/core/AppEventsController.h"
 #include "game/core/LocalizationManager.h"
 #include "game/core/SoundManager.h"
+#include "game/dev/GUIExtensions.h"
 #include "game/field/GameDataController.h"
+#include "game/field/GameFieldDataController.h"
 #include "game/screens/LocalizationParamsManager.h"
 #include "game/screens/ScreenBuild.h"
 #include "game/screens/UITimer2Parts.h"
@@ -55,6 +57,39 @@ std::string UIStarterPackScreen::OldPriceText(const BaseShopItem& item) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.2f", old);
     return prefix + buffer + postfix;
+}
+
+void UIStarterPackScreen::OnStarted() {
+    IResourcesPopupScreen::OnStarted();
+    _drawDevUI = true;
+}
+
+void UIStarterPackScreen::DrawDevGUIContent() {
+    IResourcesPopupScreen::DrawDevGUIContent();
+    ShopDataController* shop = GameDataController::ShopDataController();
+    GameFieldDataController* field = GameDataController::GameFieldDataController();
+    GUIExtensions::SetEnabled(shop != nullptr);
+    if (GUIExtensions::Button("Reset show time") && shop) shop->LastShowStarterPack = engine::DateTime::MinValue();
+    if (GUIExtensions::Button("Reset All") && shop) {
+        shop->StarterPackActivationDate = engine::DateTime::MinValue();
+        shop->LastShowStarterPack = engine::DateTime::MinValue();
+        shop->StarterPackBought = false;
+    }
+    GUIExtensions::SameRow();
+    GUIExtensions::SetEnabled(field && field->EnergyUsed() < EnergyUsedCondition);
+    if (GUIExtensions::Button("Fill energy") && field) field->IncEnergyUsed(EnergyUsedCondition);
+    GUIExtensions::SetEnabled(true);
+    UIShopLayout::DrawDevShowHide(*this);
+    const auto yes = [](bool v) { return std::string(v ? "True" : "False"); };
+    GUIExtensions::Label("EnergyUsed: " + std::to_string(field ? field->EnergyUsed() : 0));
+    if (shop) {
+        GUIExtensions::Label("Activated: " + yes(shop->StarterPackActivated()));
+        GUIExtensions::Label("Running: " + yes(shop->StarterPackIsRunning()));
+        GUIExtensions::Label("Bought: " + yes(shop->StarterPackBought));
+        GUIExtensions::Label("LastShow: " + shop->LastShowStarterPack.ToString());
+        GUIExtensions::Label("ActivationData: " + shop->StarterPackActivationDate.ToString());
+    }
+    GUIExtensions::SetEnabled(true);
 }
 
 void UIStarterPackScreen::OnBeforeShow() {

@@ -49,11 +49,13 @@ public:
     virtual void SubscribeStoreEvents();
     virtual void UnsubscribeStoreEvents();
 
+    void OnStarted() override;
     void OnBeforeShow() override;
     void OnBeforeHide() override;
     void OnAfterHide() override;
     void OnDestroyed() override;
     void Update() override;
+    void DrawDevGUIContent() override;
     void WriteDumpEntry(nlohmann::json& entry) override;
 
     std::string ShopPopupName() const override { return "starter"; }

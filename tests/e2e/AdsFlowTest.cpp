@@ -21,11 +21,18 @@ protected:
         const std::string dump = dir + "/dump-" + std::to_string(++dumps) + ".json";
         auto r = Exec({"--headless", "--data-dir", Data(), "--seed", "1", "--script", Script(play + "dump " + dump + "\n")});
         EXPECT_EQ(r.code, 0) << r.err.substr(r.err.size() > 4000 ? r.err.size() - 4000 : 0);
+        lastErr = r.err;
         last = nlohmann::json::parse(ReadFile(dump), nullptr, false);
         return last.is_object() && last.contains("ads") ? last["ads"] : nlohmann::json();
     }
     int Energy() const { return last["wallet"]["energy"].get<int>(); }
+    bool Open(const std::string& popup) const {
+        for (auto& p : last["popups"])
+            if (p["name"] == popup) return true;
+        return false;
+    }
     nlohmann::json last;
+    std::string lastErr;
     int dumps = 0;
 };
 
@@ -115,6 +122,45 @@ TEST_F(AdsFlowTest, TheVideoMidCountdownOverTheEnergyPopup) {
     auto bitmap = engine::Bitmap::LoadFile(shot);
     ASSERT_TRUE(bitmap);
     EXPECT_TRUE(screens_test::MatchesReferenceScreen(*bitmap, "ads_video_energy"));
+}
+
+constexpr const char* kToField = "menu-play\nview field\nwait 0.5\ndismiss-dialogues\nwait 2\n";
+constexpr const char* kShopAd = "shop open regular\nwait 1\nshop press ad\nwait 1\nads video watch\nwait 2\n";
+
+TEST_F(AdsFlowTest, AWatchedVideoInTheShopPaysEnergyClosesItAndCountsTowardsTodaysSix) {
+    PlayAndDump(kToField);
+    const int energy = Energy();
+    auto ads = PlayAndDump(std::string(kToField) + kShopAd);
+    EXPECT_EQ(Energy(), energy + 20);
+    ASSERT_EQ(ads["results"].size(), 1u);
+    EXPECT_EQ(ads["results"][0]["placement"], "rw_shop_energy");
+    EXPECT_FALSE(Open("UIShopScreen")) << last["popups"];
+    // A watched ad: the coins offer is not asked about.
+    EXPECT_EQ(lastErr.find("CheckOnShopClosed"), std::string::npos);
+
+    // Five more from the shop make today's six: the row is gone, here and in the energy popup.
+    std::string five = kToField;
+    for (int i = 0; i < 5; ++i) five += kShopAd;
+    PlayAndDump(five);
+    EXPECT_EQ(Energy(), energy + 120);
+    for (const char* popup : {"regular", "energy"}) {
+        auto r = Exec({"--headless", "--data-dir", Data(), "--script",
+                       Script(std::string(kToField) + "shop open " + popup + "\nwait 1\nshop press ad\n")});
+        EXPECT_NE(r.code, 0) << popup;
+    }
+}
+
+TEST_F(AdsFlowTest, TheShopClosedWithoutAnAdAsksWhetherTheCoinsOfferCouldFollow) {
+    PlayAndDump(std::string(kToField) + "shop open regular\nwait 1\nshop press close\nwait 1\n");
+    ASSERT_GE(last["wallet"]["coins"].get<int>(), 50);
+    EXPECT_NE(lastErr.find("CheckOnShopClosed -> shop = 'regular_shop' canShow = 'false'"), std::string::npos);
+    // Below 50 coins (spent on energy) with an ad ready it could: only said, nothing opens it.
+    PlayAndDump(std::string(kToField) + "shop open objects\nwait 1\nshop press close\nwait 1\n" +
+                "shop open regular\nwait 1\nshop press coins2energy1\nwait 1\nshop press close\nwait 1\n");
+    ASSERT_LT(last["wallet"]["coins"].get<int>(), 50);
+    EXPECT_NE(lastErr.find("CheckOnShopClosed -> shop = 'object_shop' canShow = 'false'"), std::string::npos);
+    EXPECT_NE(lastErr.find("CheckOnShopClosed -> shop = 'regular_shop' canShow = 'true'"), std::string::npos);
+    EXPECT_FALSE(Open("UIRewardedAdsOfferScreen"));
 }
 
 TEST_F(AdsFlowTest, AVideoCommandWithoutAnAdOnScreenFails) {

@@ -160,6 +160,29 @@ TEST_F(GoalsChestsTest, TheCalendarOpensOneChestADay) {
     EXPECT_EQ(CurrencyLines("app_daily7_chest"), 2);
 }
 
+TEST_F(GoalsChestsTest, AWatchedVideoDoublesTheChestOnceAndAClosedOneDoesNot) {
+    const auto day1 = Bundle("rw_d7_1"), day2 = Bundle("rw_d7_2");
+    auto before = RunAndDump(std::string(kToGame) + "dev-action daily7-enable\ndev-action daily7-yesterday\n");
+    constexpr const char* kOpened = "dev-action daily7-show\nwait 2\ntap-button Daily7OpenButton\nwait 8\n";
+    // The watched video doubles the chest and takes it.
+    auto doubled = RunAndDump(std::string(kToGame) + kOpened + "tap-button ChestDoubleButton\nwait 1\nads video watch\nwait 6\n");
+    EXPECT_EQ(doubled["calendar"]["openedCount"], 1);
+    ExpectGrown(before, doubled, day1, 2);
+    ASSERT_EQ(doubled["ads"]["results"].size(), 1u);
+    EXPECT_EQ(doubled["ads"]["results"][0]["placement"], "rewarded_chest_double");
+    EXPECT_TRUE(doubled["popups"].empty()) << doubled["popups"];
+    const int kinds = (day1.count("COINS") ? 1 : 0) + (day1.count("GEM") ? 1 : 0);
+    EXPECT_EQ(CurrencyLines("chest_double"), kinds);
+
+    // The next day's video closed early: the chest pays once, taken with its button.
+    auto single = RunAndDump(std::string(kToGame) + "advance-clock 1440\n" + kOpened +
+                             "tap-button ChestDoubleButton\nwait 1\nads video close\nwait 2\ntap-button ChestClaimButton\nwait 4\n");
+    EXPECT_EQ(single["calendar"]["openedCount"], 2);
+    ExpectGrown(doubled, single, day2, 1);
+    EXPECT_EQ(single["ads"]["results"][0]["result"], "Skipped");
+    EXPECT_EQ(CurrencyLines("chest_double"), kinds);
+}
+
 TEST_F(GoalsChestsTest, AClaimKilledAtAnyMomentIsPaidOnceOrNotAtAll) {
     const nlohmann::json task = CompleteOne();
     ASSERT_TRUE(task.is_object());

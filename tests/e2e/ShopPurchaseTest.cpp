@@ -179,6 +179,14 @@ TEST_F(ObjectsShopTest, SaleBoxesAndPromotionsSellForCoinsAndGemsAtTheirRisingPr
         EXPECT_NE(std::find(queue.begin(), queue.end(), id), queue.end()) << id;
 }
 
+TEST_F(ObjectsShopTest, TheDeveloperOverlayHidesAndShowsItByItsState) {
+    const std::string open = "menu-play\nview field\nwait 1\ndismiss-dialogues\nshop open objects\nwait 1\n"
+                             "dev overlay on\ndev overlay open\ndev tab UI\n";
+    EXPECT_NE(Run(open + "dev press Show\n").code, 0);  // off while it is open
+    EXPECT_TRUE(Popup(PlayAndDump(open + "dev press Hide\nwait 1\n")).is_null());
+    EXPECT_FALSE(Popup(PlayAndDump(open + "dev press Hide\nwait 1\ndev press Show\nwait 1\n")).is_null());
+}
+
 TEST_F(ObjectsShopTest, ASpecialOfferIsGrantedOnceByItsOfferIdAndTheNextOffersAreShown) {
     const auto before = PlayAndDump("menu-play\nview field\nshop open objects\nwait 1\n");
     const std::string offer = Popup(before)["offer"].get<std::string>();

@@ -97,6 +97,27 @@ TEST_F(ObjectButtonTest, AKnownObjectIsQueuedAfterItsPriceAndAnUnknownOneCannotB
     EXPECT_EQ(sold, 1);
 }
 
+TEST_F(ObjectButtonTest, ABoughtGeneratorIsReportedFromItsCatalogueRowAndOtherObjectsAreNot) {
+    SetGems(20);
+    Button("stone02", game::EInventoryItem::GEM, 5)->OnClick();
+    EXPECT_TRUE(Actions("lootbox_action").empty());
+    Button("tool01", game::EInventoryItem::GEM, 5)->OnClick();
+    ASSERT_EQ(Actions("lootbox_action"), std::vector<std::string>{"buy:tool01"});
+    const analytics_test::Recorded* event = nullptr;
+    for (const auto& c : journal->calls)
+        if (c.name == "lootbox_action") event = &c;
+    const auto& params = *event->params;
+    EXPECT_EQ(params.at("usage"), 2);    // the row's cap, not a field object's
+    EXPECT_EQ(params.at("time"), 3600);  // its 60-minute recovery, in seconds
+    EXPECT_EQ(params.at("source"), "buy");
+    EXPECT_EQ(params.at("is_boosted"), 0);
+
+    // Not sold (nothing to pay with): not reported.
+    SetGems(0);
+    Button("tool01", game::EInventoryItem::GEM, 5)->OnClick();
+    EXPECT_EQ(Actions("lootbox_action").size(), 1u);
+}
+
 TEST_F(ObjectButtonTest, ARemotePriceOrRewardBelowZeroFallsBackToTheShippedValue) {
     SetRemote(game::ERemoteConfigKey::shop_sale_update_price, "-3");
     SetRemote(game::ERemoteConfigKey::energy_rw_count, "-1");
