@@ -4,11 +4,10 @@
 // with 20 entries or the events list (its cards' timers running) open; the frame a popup opens in
 // (its show and its first frame, the first show's build excluded); the frame a language switch
 // re-texts the open settings popup in.
-// BRINDLEMOOR_BENCH_PNG=path also writes the first measured frame as a picture, to look at.
+// BRINDLEMOOR_BENCH_PNG=path also writes the first warm frame of an open popup as a picture.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -37,7 +36,7 @@
 #include "game/screens/UIChainsAlbumScreen.h"
 #include "game/screens/UISettingsScreen.h"
 #include "game/screens/UITopBarManager.h"
-#include "bench/AllocationCounter.h"
+#include "bench/SoftwareFrames.h"
 #include "BuildPaths.h"
 
 namespace {
@@ -106,24 +105,14 @@ struct Drawing {
     }
 };
 
-// Warm frames with the popup `open` showed (after its opening); allocations per frame.
+// Warm frames with the popup `open` showed (after its opening).
 void PopupFrames(benchmark::State& state, ShippedGameScreens& screens, const std::function<bool()>& open) {
     if (!open()) {
         state.SkipWithError("the popup did not open");
         return;
     }
     screens.Frames(90);
-    Drawing drawing;
-    drawing.Frame(screens);
-    if (const char* png = std::getenv("BRINDLEMOOR_BENCH_PNG")) drawing.device.Target().SavePng(png);
-    long frames = 0;
-    const long before = bench_alloc::Count();
-    for (auto _ : state) {
-        drawing.Frame(screens);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = static_cast<double>(bench_alloc::Count() - before) / static_cast<double>(frames);
-    state.counters["commands"] = static_cast<double>(screens.rt->Service<engine::DrawList>().commands.size());
+    bench_screens::SoftwareFrames(state, *screens.rt);
 }
 
 bool OpenAlbum() {
