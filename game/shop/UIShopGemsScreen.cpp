@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/LocalizationManager.h"
 #include "game/core/SoundManager.h"
 #include "game/field/FieldObjectCell.h"
@@ -69,6 +70,8 @@ void UIShopGemsScreen::OnStarted() {
     IResourcesPopupScreen::OnStarted();
     if (IsResourcesWrapper() || _started) return;
     _started = true;
+    // The cover is built shown; left so, it would hide and block every button of the popup.
+    DeactivateBlockImage();
     if (auto* b = _shopButton.get()) b->onClick.AddListener(this, [this] { GoToShop(); });
     if (auto* b = _inappButton.get()) b->onClick.AddListener(this, [this](EInAppPurchaseItem id) { OnBuyClick(id); });
     for (auto& ref : _exchangeButtons)
@@ -211,9 +214,21 @@ engine::GameObject* UIShopGemsScreen::BuildTemplate(engine::GameObject* parent) 
     screen->_inappButton = UIShopLayout::ProductRow(EInAppPurchaseItem::gem2, list.content, "icon_gem");
     // The speed-up ad's row: the ads' reward button is placed here.
     auto* ads = UIShopLayout::Row("AdsSlot", list.content);
-    // The generator's speed-up is the reward: the button grants nothing of its own.
-    UIShopAdsRewardButton::Build(ads->gameObject(), EAdsPlacement::rw_speed_up_shop, EInventoryItem::NONE, 0,
-                                 ERewardsReason::OBJECT_SPEED_UP)->_flyReward = false;
+    // The generator's speed-up is the reward: the button grants nothing of its own, and its row
+    // says what it does in place of a count.
+    ScreenBuild::Picture("Icon", ads->gameObject(), {0, 0.5f}, {90, 0}, {110, 110}, "timer");
+    auto* speedUp = UIShopAdsRewardButton::Build(ads->gameObject(), EAdsPlacement::rw_speed_up_shop, EInventoryItem::NONE,
+                                                 0, ERewardsReason::OBJECT_SPEED_UP);
+    speedUp->_flyReward = false;
+    if (auto* label = speedUp->_rewardCountText.get()) {
+        label->text = LocalizationManager::GetLocalization("OBJECT_INFO_speed_up");
+        // Its box wider than a count's, from the same left edge.
+        if (auto* rect = engine::RectTransform::Of(label->transform()->parent())) {
+            rect->set_anchoredPosition({380, 0});
+            rect->set_sizeDelta({360, 110});
+        }
+    }
+    speedUp->_rewardCountText = {};
     auto* shop = ScreenBuild::MakeButton("Shop", frame.panel, {0.5f, 0}, {0, 110}, {520, 120}, "button_orange",
                                          LocalizationManager::GetLocalization("ShopTitle"), 52);
     UIShopLayout::Attach(screen, frame);
