@@ -7,6 +7,7 @@
 // BRINDLEMOOR_BENCH_PNG=path also writes the frame as a picture, to look at.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <any>
 #include <cstdlib>
 #include <filesystem>
@@ -80,8 +81,10 @@ T* Loaded() {
 }
 
 // Frames drawn by the software device; `step` runs before each frame (what keeps the screen busy).
+// `warmFrames` are drawn (and stepped) before the timed ones, so their counts are of warm frames;
+// what the warm-up allocated is `cold_allocs_per_frame`.
 template <class Step>
-void SoftwareFrames(benchmark::State& state, GoalsScreens& screens, Step step) {
+void SoftwareFrames(benchmark::State& state, GoalsScreens& screens, Step step, long warmFrames = 0) {
     engine::Renderer renderer;
     renderer.Setup(BRINDLEMOOR_SOURCE_ASSETS);
     engine::SoftwareDevice device;
@@ -90,6 +93,17 @@ void SoftwareFrames(benchmark::State& state, GoalsScreens& screens, Step step) {
     renderer.Render(list, device, 540, 960);
     if (const char* png = std::getenv("BRINDLEMOOR_BENCH_PNG")) device.Target().SavePng(png);
     long frames = 0;
+    if (warmFrames > 0) {
+        const long cold = bench_alloc::Count();
+        for (; frames < warmFrames; ++frames) {
+            step(frames);
+            screens.rt->Frame(1.f / 60.f);
+            renderer.Render(list, device, 540, 960);
+        }
+        state.counters["cold_allocs_per_frame"] =
+            static_cast<double>(bench_alloc::Count() - cold) / static_cast<double>(warmFrames);
+    }
+    const long warm = frames;
     const long before = bench_alloc::Count();
     for (auto _ : state) {
         step(frames);
@@ -98,7 +112,8 @@ void SoftwareFrames(benchmark::State& state, GoalsScreens& screens, Step step) {
         benchmark::DoNotOptimize(device.Target().data());
         ++frames;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(bench_alloc::Count() - before) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench_alloc::Count() - before) / static_cast<double>(std::max(1L, frames - warm));
     state.counters["commands"] = static_cast<double>(list.commands.size());
 }
 
@@ -165,16 +180,21 @@ void LeaderboardPopupFrames(benchmark::State& state, bool scroll) {
     own.Score = 50;
     page->OnLoadCurrentPlayerStats(own);
     screens.Frames(10);
-    // Flung down and up again, end to end, as a thumb would.
+    // Flung down and up again, end to end, as a thumb would; counted once every row has been in
+    // view (one trip down and back at 40 units a frame).
     float direction = 1;
-    SoftwareFrames(state, screens, [&](long) {
-        if (!scroll) return;
-        const float position = list->ScrollPosition();
-        const float bottom = list->_scroller->content->size().y - list->ViewportSize();
-        if (position <= 1) direction = 1;
-        else if (position >= bottom - 1) direction = -1;
-        list->_scroller->set_velocity({0, 2400 * direction});
-    });
+    const float bottom = list->_scroller->content->size().y - list->ViewportSize();
+    const long roundTrip = scroll ? static_cast<long>(2 * bottom / 40) + 60 : 0;
+    SoftwareFrames(
+        state, screens,
+        [&](long) {
+            if (!scroll) return;
+            const float position = list->ScrollPosition();
+            if (position <= 1) direction = 1;
+            else if (position >= bottom - 1) direction = -1;
+            list->_scroller->set_velocity({0, 2400 * direction});
+        },
+        roundTrip);
     state.counters["cells"] = static_cast<double>(list->Cells().size());
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -37,14 +38,30 @@ uint32_t ToPixel(Premul p) {
     return Bitmap::Pack(std::min(b(p.r), a), std::min(b(p.g), a), std::min(b(p.b), a), a);
 }
 
-std::string ColorKey(const Color& c) { return fmt::format("{:.3f},{:.3f},{:.3f},{:.3f}", c.r, c.g, c.b, c.a); }
+void AppendColor(std::string& out, const std::optional<Color>& c) {
+    if (c) fmt::format_to(std::back_inserter(out), "{:.3f},{:.3f},{:.3f},{:.3f}", c->r, c->g, c->b, c->a);
+    else out += '-';
+}
+
+// The style's key after what `out` holds: written in place, so a cache hit allocates nothing once
+// the buffer has grown.
+void AppendKey(std::string& out, const ShapeStyle& s) {
+    fmt::format_to(std::back_inserter(out), "{}|{:.2f}|", static_cast<int>(s.kind), s.radius);
+    AppendColor(out, s.fill);
+    out += '|';
+    AppendColor(out, s.fillBottom);
+    out += '|';
+    AppendColor(out, s.outline);
+    fmt::format_to(std::back_inserter(out), "|{:.2f}|{:.2f}|{:.2f}|", s.outlineWidth, s.ringWidth, s.lip);
+    AppendColor(out, s.lipColor);
+}
 
 }  // namespace
 
 std::string ShapeStyle::Key() const {
-    return fmt::format("{}|{:.2f}|{}|{}|{}|{:.2f}|{:.2f}|{:.2f}|{}", static_cast<int>(kind), radius, ColorKey(fill),
-                       fillBottom ? ColorKey(*fillBottom) : "-", ColorKey(outline), outlineWidth, ringWidth, lip,
-                       lipColor ? ColorKey(*lipColor) : "-");
+    std::string key;
+    AppendKey(key, *this);
+    return key;
 }
 
 std::shared_ptr<Bitmap> ShapeCache::Draw(const ShapeStyle& style, int width, int height) {
@@ -98,7 +115,12 @@ std::shared_ptr<Bitmap> ShapeCache::Draw(const ShapeStyle& style, int width, int
 }
 
 std::shared_ptr<const Bitmap> ShapeCache::Get(const ShapeStyle& style, int width, int height) {
-    const std::string key = fmt::format("{}x{}|{}", width, height, style.Key());
+    thread_local std::string buffer;
+    buffer.clear();
+    fmt::format_to(std::back_inserter(buffer), "{}x{}|", width, height);
+    AppendKey(buffer, style);
+    if (auto found = _images.Find(buffer)) return found;
+    const std::string key = buffer;
     return _images.GetOrMake(key, [&]() -> std::shared_ptr<const Bitmap> { return Draw(style, width, height); });
 }
 
@@ -113,7 +135,11 @@ std::shared_ptr<const Bitmap> ShapeCache::Slice(const ShapeStyle& style, SliceBo
     // One stretchable pixel between the borders.
     const int w = borders.left + borders.right + 1;
     const int h = borders.top + borders.bottom + 1;
-    const std::string key = fmt::format("S|{}", style.Key());
+    thread_local std::string buffer;
+    buffer = "S|";
+    AppendKey(buffer, style);
+    if (auto found = _images.Find(buffer)) return found;
+    const std::string key = buffer;
     return _images.GetOrMake(key, [&]() -> std::shared_ptr<const Bitmap> { return Draw(style, w, h); });
 }
 

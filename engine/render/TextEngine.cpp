@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "engine/render/RichText.h"
@@ -21,7 +22,16 @@ struct TextEngine::Atom {
 
 namespace {
 constexpr size_t kMaxLayouts = 4096;
+
+// Cache keys are written into `buffer` (one per call site and thread, kept between calls), so a
+// lookup that hits allocates nothing: a scrolling list draws every text of it again each frame.
+template <class... T>
+const std::string& KeyInto(std::string& buffer, fmt::format_string<T...> format, T&&... args) {
+    buffer.clear();
+    fmt::format_to(std::back_inserter(buffer), format, std::forward<T>(args)...);
+    return buffer;
 }
+}  // namespace
 
 TextEngine::TextEngine(const FontPaths& paths) : _fonts(paths) {}
 
@@ -36,9 +46,11 @@ Vector2 TextEngine::Measure(const std::string& text, const TextStyle& style, flo
 
 std::shared_ptr<const TextLayout> TextEngine::Layout(const std::string& text, const TextStyle& style, float maxWidth) {
     const bool wraps = style.wrap && maxWidth > 0;
-    std::string key = fmt::format("{}\x1f{}\x1f{}\x1f{}\x1f{}\x1f{}", style.fontSize, style.bold ? 1 : 0,
-                                  wraps ? maxWidth : -1.f, style.lineSpacing, style.sizeScale, text);
-    if (auto it = _layouts.find(key); it != _layouts.end()) return it->second;
+    thread_local std::string buffer;
+    const std::string& found = KeyInto(buffer, "{}\x1f{}\x1f{}\x1f{}\x1f{}\x1f{}", style.fontSize, style.bold ? 1 : 0,
+                                       wraps ? maxWidth : -1.f, style.lineSpacing, style.sizeScale, text);
+    if (auto it = _layouts.find(found); it != _layouts.end()) return it->second;
+    std::string key = found;  // building may write keys of its own
     if (_layouts.size() >= kMaxLayouts) _layouts.clear();
     std::shared_ptr<const TextLayout> built = Build(text, style, wraps ? maxWidth : 0.f);
     _layouts.emplace(std::move(key), built);
@@ -239,12 +251,16 @@ TextLine TextEngine::MakeLine(std::vector<Atom>& atoms, int basePx, bool baseBol
 std::shared_ptr<const Bitmap> TextEngine::SegmentImage(const TextSegment& s) {
     if (s.text.empty() || s.px <= 0) return nullptr;
     if (!s.emoji || !_fonts.HasEmoji()) {
-        const std::string key = fmt::format("T{}:{}:{}", s.px, s.bold ? 1 : 0, s.text);
+        thread_local std::string buffer;
+        if (auto found = _images.Find(KeyInto(buffer, "T{}:{}:{}", s.px, s.bold ? 1 : 0, s.text))) return found;
+        const std::string key = buffer;
         return _images.GetOrMake(key, [&]() -> std::shared_ptr<const Bitmap> {
             return _fonts.RenderText(s.text, s.px, s.bold);
         });
     }
-    const std::string key = fmt::format("E{}:{}", s.px, s.text);
+    thread_local std::string buffer;
+    if (auto found = _images.Find(KeyInto(buffer, "E{}:{}", s.px, s.text))) return found;
+    const std::string key = buffer;
     return _images.GetOrMake(key, [&]() -> std::shared_ptr<const Bitmap> {
         const std::string nativeKey = "N:" + s.text;
         auto native = _images.GetOrMake(nativeKey, [&]() -> std::shared_ptr<const Bitmap> {
@@ -259,7 +275,9 @@ std::shared_ptr<const Bitmap> TextEngine::SegmentImage(const TextSegment& s) {
 
 std::shared_ptr<const Bitmap> TextEngine::GlyphImage(const std::string& glyph, int w, int h, bool bold) {
     if (glyph.empty() || w <= 0 || h <= 0) return nullptr;
-    const std::string key = fmt::format("G{}x{}:{}:{}", w, h, bold ? 1 : 0, glyph);
+    thread_local std::string buffer;
+    if (auto found = _images.Find(KeyInto(buffer, "G{}x{}:{}:{}", w, h, bold ? 1 : 0, glyph))) return found;
+    const std::string key = buffer;
     return _images.GetOrMake(key, [&]() -> std::shared_ptr<const Bitmap> {
         // One emoji (most icons): its bitmap scaled to fit, with no layout to pay for.
         const auto runs = TextSegmenter::Split(

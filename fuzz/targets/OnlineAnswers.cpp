@@ -1,8 +1,13 @@
 // What reaches the game from its backend and from the data folder of the online services: a
 // backend answer read by the client and by the records that take its data (the rows' avatars too), the social login's
-// token file, the pending-notifications file and the leaderboard's reward table.
+// token file, the social graph's user record (read by the social manager's core), the
+// pending-notifications file and the leaderboard's reward table.
+#include <nlohmann/json.hpp>
+
+#include "engine/json/JsonReader.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/FuzzWorld.h"
+#include "game/online/FacebookSocialManagerCore.h"
 #include "game/online/LeaderboardAvatar.h"
 #include "game/online/LeaderboardStatsData.h"
 #include "game/online/PlayFabController.h"
@@ -41,6 +46,24 @@ void SocialToken(std::string_view bytes) {
     if (token) fuzz::Require(!token->token.empty(), "a token that reads has its text");
 }
 
+void SocialGraphUser(std::string_view bytes) {
+    fuzz::FuzzWorld world;
+    game::FacebookSocialManagerCore core;
+    std::vector<std::string> errors;
+    core.onLoginDelegates.Add(static_cast<const void*>(&errors), [&](const std::string& e) { errors.push_back(e); });
+    platform::SocialGraphResult answer;
+    answer.rawResult = std::string(bytes);
+    core.OnFBGetCurrentUserCallback(answer);
+    fuzz::Require(errors.size() == 1, "every answer is reported once");
+    if (errors[0].empty()) {
+        nlohmann::json doc;
+        std::string parseError;
+        engine::JsonReader::TryParse(bytes, doc, parseError);
+        fuzz::Require(doc.is_object() && doc.contains("first_name") && doc.contains("last_name"),
+                      "only a record with both names logs in");
+    }
+}
+
 void NotificationsPending(std::string_view bytes) {
     fuzz::FuzzWorld world;
     world.WriteDataFile(platform::LocalNotificationService::PendingFileName, bytes);
@@ -60,6 +83,7 @@ void LeaderboardRewards(std::string_view bytes) {
 
 const fuzz::FuzzTarget kBackendAnswer("backend_answer", BackendAnswer);
 const fuzz::FuzzTarget kSocialToken("social_token", SocialToken);
+const fuzz::FuzzTarget kSocialGraphUser("social_graph_user", SocialGraphUser);
 const fuzz::FuzzTarget kNotificationsPending("notifications_pending", NotificationsPending);
 const fuzz::FuzzTarget kLeaderboardRewards("leaderboard_rewards", LeaderboardRewards);
 

@@ -123,6 +123,12 @@ ScriptResult Social(engine::ScriptContext& ctx, const Words& a) {
     sdk.Answer(answer);
     FramesUntil(ctx, [&] { return !FacebookController::WaitLogin(); });
     Settle(ctx);
+    // A social login makes the leaderboard log in again (social account, else the device's): the
+    // next line finds it back, unless that login fails.
+    if (FacebookController::IsLogin() && PlayFabController::IsEnable()) {
+        FramesUntil(ctx, [] { return PlayFabController::IsAvailable(); });
+        Settle(ctx);
+    }
     return ScriptResult::Next();
 }
 

@@ -131,20 +131,29 @@ const std::optional<std::map<int, std::string>>& PlayFabController::LeaderboardR
 }
 
 std::optional<std::string> PlayFabController::GetLeaderboardReward(int position, int score) {
-    const auto& table = LeaderboardRewards();
-    if (!table) return std::nullopt;
-    return GetLeaderboardReward(position, score, *table);
+    if (const std::string* id = LeaderboardRewardId(position, score)) return *id;
+    return std::nullopt;
 }
 
 std::optional<std::string> PlayFabController::GetLeaderboardReward(int position, int score,
                                                                    const std::map<int, std::string>& table) {
-    if (score < _minScoreForReward) return std::nullopt;
+    if (const std::string* id = LeaderboardRewardId(position, score, table)) return *id;
+    return std::nullopt;
+}
+
+const std::string* PlayFabController::LeaderboardRewardId(int position, int score) {
+    const auto& table = LeaderboardRewards();
+    return table ? LeaderboardRewardId(position, score, *table) : nullptr;
+}
+
+const std::string* PlayFabController::LeaderboardRewardId(int position, int score, const std::map<int, std::string>& table) {
+    if (score < _minScoreForReward) return nullptr;
     if (position != -1)
         for (const auto& [key, reward] : table)
-            if (key > position && key > 0) return reward;
+            if (key > position && key > 0) return &reward;
     auto any = table.find(-1);
-    if (any != table.end()) return any->second;
-    return std::nullopt;
+    if (any != table.end()) return &any->second;
+    return nullptr;
 }
 
 void PlayFabController::InitializeIfEnable() {

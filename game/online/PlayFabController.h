@@ -70,6 +70,9 @@ public:
     bool CheckRewardForLeaderboard();
     static std::optional<std::string> GetLeaderboardReward(int position, int score);
     static std::optional<std::string> GetLeaderboardReward(int position, int score, const std::map<int, std::string>& table);
+    // The same id where the table keeps it (null for none): a scrolling list asks for every row.
+    static const std::string* LeaderboardRewardId(int position, int score);
+    static const std::string* LeaderboardRewardId(int position, int score, const std::map<int, std::string>& table);
     // {"BOUND": "reward id"}: none (logged) when it is not such an object.
     static std::optional<std::map<int, std::string>> ParseRewardTable(const std::string& text);
 

@@ -117,8 +117,11 @@ void UILeaderboardCellItem::SetData(const std::string& id, int position, const s
 
     if (auto* chest = _chestController.get()) {
         std::shared_ptr<RewardModel> bundle;
-        if (auto rewardId = PlayFabController::GetLeaderboardReward(position, score); rewardId && !rewardId->empty())
-            if (auto* balance = BalanceConfigs::Instance()) bundle = balance->GetReward(*rewardId, false, true);
+        if (const std::string* rewardId = PlayFabController::LeaderboardRewardId(position, score); rewardId && !rewardId->empty()) {
+            // The bundle the cell shows already, else the balance's (looked up only then: rows scroll by).
+            if (_chestBundle && _chestBundle->RewardId() == *rewardId) bundle = _chestBundle;
+            else if (auto* balance = BalanceConfigs::Instance()) bundle = balance->GetReward(*rewardId, false, true);
+        }
         chest->gameObject()->SetActive(bundle != nullptr);
         // Rows share a few bundles: a cell that shows the same one again keeps its chest as it is.
         if (bundle && bundle != _chestBundle) chest->Initialize(EChestState::CLOSE, bundle, true);

@@ -12,6 +12,8 @@
 #include "engine/core/Time.h"
 #include "engine/script/ScriptCommands.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/TapScriptCommand.h"
 #include "game/config/BaseQuestItem.h"
 #include "game/core/CrossSceneController.h"
@@ -107,6 +109,7 @@ std::optional<EUpgradeItem> SlotOf(const std::string& word) {
 ScriptResult MenuPlay(ScriptContext& context) {
     bool tapped = false;
     bool stopped = false;
+    std::optional<engine::Vector2> lastCenter;
     const bool ready = FramesUntil(
         context, ViewScriptCommands::MenuPlaySeconds,
         [&] {
@@ -114,6 +117,15 @@ ScriptResult MenuPlay(ScriptContext& context) {
             auto* menu = engine::FindObjectOfType<MenuUIManager>();
             if (!tapped && menu && menu->ScreenState() == EScreenState::OPEN && !MenuUIManager::IsStarting()) {
                 if (auto* play = menu->_playButton.get(); play && play->gameObject()->activeInHierarchy()) {
+                    // The menu's panels slide in: a press aimed at the sliding button lands a frame
+                    // later beside it (a long first frame in a window moves it far), so the button
+                    // is tapped once it stands still.
+                    auto* rect = engine::RectTransform::Of(play->gameObject());
+                    if (!rect) return false;
+                    const engine::Vector2 center = engine::RectTransformUtility::GetScreenRect(rect).center();
+                    const bool still = lastCenter && lastCenter->x == center.x && lastCenter->y == center.y;
+                    lastCenter = center;
+                    if (!still) return false;
                     bool s = false;
                     const std::string why = engine::TapScriptCommand::Tap(context, play->gameObject(), s);
                     if (why.empty()) tapped = true;

@@ -214,4 +214,17 @@ void SocialSdk::Graph(const std::string& path, const std::string& fields,
                   });
 }
 
+void SocialSdk::AppRequest(const std::string& message, const std::string& objectId) {
+    engine::Log::Info("SocialSdk -> AppRequest -> message = '{0}' object = '{1}'", message, objectId);
+    if (!_client || !_token) {
+        engine::Log::Warning("SocialSdk -> AppRequest -> not logged in");
+        return;
+    }
+    _client->Post("/Social/AppRequest", {{"AccessToken", _token->token}, {"Message", message}, {"ObjectId", objectId}}, {},
+                  [](const BackendReply& reply) {
+                      if (reply.ok) engine::Log::Info("SocialSdk -> AppRequest -> sent '{0}'", reply.data.value("Request", ""));
+                      else engine::Log::Warning("SocialSdk -> AppRequest -> failed: {0}", reply.error);
+                  });
+}
+
 }  // namespace platform

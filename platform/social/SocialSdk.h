@@ -44,6 +44,10 @@ public:
     // GET `path` ("me" or a user id) with `fields`.
     void Graph(const std::string& path, const std::string& fields, std::function<void(const SocialGraphResult&)> callback);
 
+    // An app request to the player's friends (an invitation, a gift of `objectId`); the answer is
+    // only logged.
+    void AppRequest(const std::string& message, const std::string& objectId);
+
     void SetPrompt(ISocialLoginPrompt* prompt) { _prompt = prompt; }
     ISocialLoginPrompt* Prompt() const { return _prompt; }
     // A login is waiting for the dialog's answer (which a script may give instead).

@@ -84,6 +84,17 @@ TEST_F(LaunchFlowTest, ALaterLaunchStaysInTheMenuUntilThePlayButtonIsTapped) {
     EXPECT_EQ(game["scenes"], kShell);
 }
 
+// Long frames (a window's first ones) move the sliding Play button far between the aim and the
+// press: menu-play aims once the button stands still.
+TEST_F(LaunchFlowTest, MenuPlayOnALaterLaunchWithLongFramesReachesTheGame) {
+    Run("wait 3\n");
+    MarkFirstCharacterMet();
+    const std::string dump = dir + "/long-frames.json";
+    auto r = Exec({"--headless", "--dt", "0.1", "--data-dir", Data(), "--script", Script("menu-play\ndump " + dump + "\n")});
+    EXPECT_EQ(r.code, 0) << r.err.substr(r.err.size() > 4000 ? r.err.size() - 4000 : 0);
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(dump), nullptr, false)["scenes"], kShell);
+}
+
 // A balance that cannot load keeps the player on the menu, with the error in the log: the game
 // that starts by itself on a first launch, and the event button.
 TEST_F(LaunchFlowTest, AStartWhoseBalanceCannotLoadLeavesThePlayerOnTheMenu) {

@@ -575,6 +575,13 @@ void BackendServer::RegisterSocial() {
         const SocialProfile* p = _world.FindProfileBySocialId(social);
         return json{{"Friends", p ? json(p->friends) : json::array()}};
     });
+    // An invitation or a gift to friends: checked and numbered; nobody receives it here.
+    Route("/Social/AppRequest", false, [this](const json& b, CallContext&) {
+        SocialIdOfToken(Text(b, "AccessToken", 256));
+        if (Text(b, "Message", 256).empty()) throw Bad("InvalidParams", "Message is empty");
+        Text(b, "ObjectId", 64, false);
+        return json{{"Request", "req-" + NewId(16)}};
+    });
 }
 
 void BackendServer::RegisterCloud() {

@@ -245,6 +245,17 @@ TEST_F(LeaderboardScreensTest, APlayerOutsideTheRowsIsAskedForOnceAndOneAmongThe
     ASSERT_TRUE(online_test::Settle(*rt));
     EXPECT_TRUE(page->Items().empty());
     EXPECT_FALSE(panel->IsVisible());
+
+    // Last week's page in the player's first week (no row of last week): empty, nothing asked.
+    ASSERT_FALSE(service->PreviousLeaderboardUserStats);
+    page->_type = Type::GLOBAL_PREVIOUS;
+    page->SetActive(true);
+    rt->logs().Clear();
+    page->InitializeLeaderboard();
+    ASSERT_TRUE(online_test::Settle(*rt));
+    EXPECT_TRUE(page->Items().empty());
+    EXPECT_FALSE(panel->IsVisible());
+    EXPECT_EQ(rt->logs().Count("Leaderboard"), 0);
 }
 
 TEST_F(LeaderboardScreensTest, LastWeeksRewardIsPaidOnceByTheClaimButtonOrOnClosing) {
