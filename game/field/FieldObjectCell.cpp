@@ -148,7 +148,9 @@ void FieldObjectCell::RemoveBubble() {
 void FieldObjectCell::ReduceCap(int count) {
     if (CurrentCap == 0) engine::Log::Error("FieldObjectCell -> ReduceCap -> CurrentCap is 0. Wrong Action");
     if (CurrentCap == MaxCapSize()) PassiveCapReloadingTime = 0.f;
-    CurrentCap = std::clamp(CurrentCap - count, 0, std::max(MaxCapSize(), 0));
+    // The refill bound is no bound of a use: a row without one (most generators, boxes and chests)
+    // would otherwise empty at its first use.
+    CurrentCap = std::clamp(CurrentCap - count, 0, std::max({MaxCapSize(), CapSize(), 0}));
     OnCurrentCapChanged();
     if (!DestroyOnEmpty()) {
         if (CurrentCap == 0) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "engine/app/TextNumbers.h"
 #include "engine/core/Log.h"
 #include "engine/script/ScriptCommands.h"
 #include "game/rewards/UIGameEventRewardsScreen.h"
@@ -11,7 +12,9 @@
 #include "game/screens/UIBackpackScreen.h"
 #include "game/screens/UIChainsAlbumScreen.h"
 #include "game/screens/UIGDPRScreen.h"
+#include "game/screens/UILevelEndScreen.h"
 #include "game/screens/UILevelScreen.h"
+#include "game/screens/UILocationManager.h"
 #include "game/screens/UIObjectsChainScreen.h"
 #include "game/screens/UISettingsScreen.h"
 
@@ -48,6 +51,25 @@ const std::map<std::string, std::function<bool(const std::string&)>>& Openers() 
          [](const std::string&) {
              if (!UIGameEventRewardsScreen::Instance()) return false;
              UIGameEventRewardsScreen::Open(true, true, false);
+             return true;
+         }},
+        {"end",
+         [](const std::string& score) {
+             // Continue closes it again, as the flow that opens it would.
+             auto close = [] {
+                 if (auto* screen = UILevelEndScreen::Instance()) screen->Hide(true, false);
+             };
+             if (score.empty()) {
+                 auto* location = UILocationManager::Instance();
+                 if (!location || !UILevelEndScreen::Instance()) return false;
+                 location->ShowLocationCompleteByScreen(close);
+                 return true;
+             }
+             // A level's end with its score counting in.
+             auto* screen = UILevelEndScreen::Instance();
+             if (!screen) return false;
+             screen->Show(false, false, close, 0, static_cast<int>(engine::TextNumbers::ParseInt(score).value_or(0)),
+                          nullptr);
              return true;
          }},
         {"events",
@@ -94,6 +116,13 @@ void PopupScriptCommands::Register(engine::ScriptCommands& commands) {
                 for (auto& [name, _] : Openers()) names += (names.empty() ? "" : ", ") + name;
                 e = "unknown popup '" + w[0] + "' (known: " + names + ")";
                 return std::nullopt;
+            }
+            if (w[0] == "end" && w.size() > 1) {
+                const auto score = engine::TextNumbers::ParseInt(w[1]);
+                if (!score || *score < 0 || *score > 1000000000) {
+                    e = "end: the score must be a whole number from 0 to 1000000000";
+                    return std::nullopt;
+                }
             }
             return PopupArgs{w[0], w.size() > 1 ? w[1] : std::string()};
         },

@@ -210,7 +210,10 @@ void UILevelEndScreen::ShowScoreCount(std::function<void()> callback) {
     auto* group = _scoreCountGroupCanvasGroup.get();
     if (!rect || !group) return;
     if (auto* text = _scoreCountText.get()) text->text = std::to_string(_scores);
-    const engine::Vector2 home = rect->anchoredPosition();
+    // The place it drops back to is the layout's, taken once: a show during a running drop starts
+    // over from there instead of from wherever the killed drop left it.
+    if (!_scoreCountHome) _scoreCountHome = rect->anchoredPosition();
+    const engine::Vector2 home = *_scoreCountHome;
     rect->set_anchoredPosition({home.x, home.y + 200});
     group->alpha = 0;
     engine::Ref<engine::RectTransform> r(rect);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/anim/Sequence.h"
@@ -112,6 +113,7 @@ private:
     bool _subscribed = false;
     std::function<void()> _continueCallback;
     std::string _pictureSprite;
+    std::optional<engine::Vector2> _scoreCountHome;
 };
 
 }  // namespace game

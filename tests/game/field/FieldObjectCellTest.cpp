@@ -140,6 +140,30 @@ TEST_F(FieldTest, ARowWithNothingToDrawPlacesNothing) {
     EXPECT_EQ(store.CountActiveObjects(), 1);
 }
 
+TEST_F(FieldTest, EachUseSpendsOneEvenWithoutAPassiveRefillBound) {
+    // The shipped generators, boxes and chests name no refill bound ("maxcap_size"): a use still
+    // spends one, and only the last one empties the object.
+    struct Case {
+        const char* id;
+        int uses;
+    };
+    for (const Case c : {Case{"toolbox01", 4}, Case{"box01", 2}}) {
+        SCOPED_TRACE(c.id);
+        ObjectItemModel row = *RowOf(c.id);
+        row.MaxCapSize = 0;
+        FieldObjectCell cell(&row, std::pair{0, 0});
+        ASSERT_EQ(cell.CurrentCap, c.uses);
+        cell.ReduceCap(1);
+        EXPECT_EQ(cell.CurrentCap, c.uses - 1);
+    }
+    ObjectItemModel row = *RowOf("toolbox01");
+    row.MaxCapSize = 0;
+    FieldObjectCell gen(&row, std::pair{0, 0});
+    for (int i = 0; i < 4; ++i) gen.ReduceCap(1);
+    EXPECT_EQ(gen.CurrentCap, 0);
+    EXPECT_GT(gen.ReloadingLeftTime, 0.f) << "empty: the reload starts";
+}
+
 TEST_F(FieldTest, ReloadOvershootCarriesIntoThePassiveTimer) {
     auto gen = Put("toolbox01", 3, 3);
     gen->CurrentCap = 0;

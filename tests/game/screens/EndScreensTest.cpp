@@ -1,6 +1,6 @@
 // The end screens: the popup root's scale on tall screens, one end popup kept per path, the
-// continue button usable once its panel is in, balanced popup reports, and the failure screen's
-// description.
+// continue button usable once its panel is in, balanced popup reports, a level's score dropping
+// in, and the failure screen's description.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -8,7 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/AppEventsController.h"
 #include "game/screens/GameFailedUI.h"
 #include "game/screens/ScreenSingletonSlot.h"
@@ -95,6 +97,37 @@ TEST_F(EndScreensTest, ALocationEndKeepsItsPopupAndItsContinueButtonWorksOnceIts
     EXPECT_TRUE(screen->_endGame->activeSelf());
     screen->Hide(false, false);
     EXPECT_EQ(enabled, disabled);
+}
+
+TEST_F(EndScreensTest, ALevelEndsScoreDropsIntoPlaceWhileItFadesIn) {
+    UILevelEndScreen::Instance()->Show(false, false, {}, 0, 0, nullptr);
+    auto* screen = End();
+    ASSERT_TRUE(screen);
+    engine::RectTransform* score = screen->_scoreCountGroupTransform.get();
+    engine::CanvasGroup* group = screen->_scoreCountGroupCanvasGroup.get();
+    ASSERT_TRUE(score && group);
+    const float home = score->anchoredPosition().y;
+    rt->RunFor(1);
+    EXPECT_FLOAT_EQ(group->alpha, 0.f) << "no score, no count";
+    screen->Hide(false, false);
+
+    screen->Show(false, false, {}, 0, 350, nullptr);
+    EXPECT_EQ(screen->_scoreCountText->text, "350");
+    EXPECT_FLOAT_EQ(score->anchoredPosition().y, home + 200);
+    EXPECT_FLOAT_EQ(group->alpha, 0.f);
+    rt->RunFor(0.4);
+    EXPECT_GT(score->anchoredPosition().y, home);
+    EXPECT_LT(score->anchoredPosition().y, home + 200);
+    EXPECT_GT(group->alpha, 0.f);
+    EXPECT_LT(group->alpha, 1.f);
+    // Shown again halfway: it starts over from the same place and still lands where it belongs.
+    screen->Show(false, false, {}, 0, 420, nullptr);
+    EXPECT_FLOAT_EQ(score->anchoredPosition().y, home + 200);
+    rt->RunFor(0.9);
+    EXPECT_FLOAT_EQ(score->anchoredPosition().y, home);
+    EXPECT_FLOAT_EQ(group->alpha, 1.f);
+    EXPECT_EQ(screen->_scoreCountText->text, "420");
+    screen->Hide(false, false);
 }
 
 TEST_F(EndScreensTest, AnEmptyDescriptionHidesTheFailureText) {
