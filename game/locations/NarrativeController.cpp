@@ -55,6 +55,21 @@ std::string NarrativeController::TextOf(ELocalizationItem key) {
     return text;
 }
 
+NarrativeController::Request NarrativeController::LocationRequest(ENarrativeType type, ENarrativeCharacter character,
+                                                                  ELocalizationItem localizeKey, const std::string& text,
+                                                                  int locationIndex, bool waitHideCharacter,
+                                                                  bool fullHideCharacter, ENarrativeShowSide showSide,
+                                                                  bool question) {
+    Request request;
+    request.what = {std::string(), localizeKey, type, character, question};
+    request.text = text;
+    request.locationIndex = locationIndex;
+    request.wait = waitHideCharacter;
+    request.fullHide = fullHideCharacter;
+    request.side = showSide;
+    return request;
+}
+
 void NarrativeController::ShowLocationNarrative(ENarrativeType type, ENarrativeCharacter character,
                                                 ELocalizationItem localizeKey, int locationIndex, bool waitHideCharacter,
                                                 bool fullHideCharacter, Action callback, ENarrativeShowSide showSide) {
@@ -66,13 +81,8 @@ void NarrativeController::ShowLocationNarrative(ENarrativeType type, ENarrativeC
                                                 ELocalizationItem localizeKey, const std::string& text, int locationIndex,
                                                 bool waitHideCharacter, bool fullHideCharacter, Action callback,
                                                 ENarrativeShowSide showSide) {
-    Request request;
-    request.what = {std::string(), localizeKey, type, character, false};
-    request.text = text;
-    request.locationIndex = locationIndex;
-    request.wait = waitHideCharacter;
-    request.fullHide = fullHideCharacter;
-    request.side = showSide;
+    Request request = LocationRequest(type, character, localizeKey, text, locationIndex, waitHideCharacter,
+                                      fullHideCharacter, showSide, false);
     request.callback = std::move(callback);
     Submit(std::move(request));
 }
@@ -91,13 +101,8 @@ void NarrativeController::ShowLocationQuestionNarrative(ENarrativeType type, ENa
                                                         int locationIndex, bool waitHideCharacter, bool fullHideCharacter,
                                                         ELocalizationItem yesAnswer, ELocalizationItem noAnswer,
                                                         AnswerAction callback, ENarrativeShowSide showSide) {
-    Request request;
-    request.what = {std::string(), localizeKey, type, character, true};
-    request.text = text;
-    request.locationIndex = locationIndex;
-    request.wait = waitHideCharacter;
-    request.fullHide = fullHideCharacter;
-    request.side = showSide;
+    Request request = LocationRequest(type, character, localizeKey, text, locationIndex, waitHideCharacter,
+                                      fullHideCharacter, showSide, true);
     request.yesAnswer = yesAnswer;
     request.noAnswer = noAnswer;
     request.answerCallback = std::move(callback);

@@ -233,6 +233,9 @@ private:
         AnswerAction answerCallback;
     };
 
+    static Request LocationRequest(ENarrativeType type, ENarrativeCharacter character, ELocalizationItem localizeKey,
+                                   const std::string& text, int locationIndex, bool waitHideCharacter,
+                                   bool fullHideCharacter, ENarrativeShowSide showSide, bool question);
     void Submit(Request request);
     void StartLine(Request request);
     void StartQuestion(Request request);

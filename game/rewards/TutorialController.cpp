@@ -38,6 +38,8 @@ struct Ids {
     std::string spatula = O::Spatula;
     std::string trowel = O::Trowel;
     std::string pallet1 = O::Pallet1;
+    std::string pallet2 = O::Pallet2;
+    std::string pallet3 = O::Pallet3;
     std::string pallet4 = O::Pallet4;
     std::string wood1 = O::Wood1;
     std::string wood2 = O::Wood2;
@@ -364,6 +366,8 @@ void TutorialController::OnMerge(FieldObjectCell* cell) {
         case S::S4_q2_merge3:
         case S::S4_q2_merge4: AfterFinishMergeTutorial(step, 4); break;
         case S::S6_q3_waitPM4:
+            // Each merge up the chain moves the pallet finger on to the next pair.
+            if (_view) _view->HideMergeFinger();
             if (cell->Id == Id().pallet4) FinishStep(S::S6_q3_waitPM4, 6, false);
             break;
         case S::S6_q3_merge1:
@@ -445,6 +449,14 @@ void TutorialController::OnIdle(float seconds) {
             if (FieldObjectCell* gen = Find(Id().toolbox)) view->ShowClickOnObject(gen, false, false);
         return;
     }
+    if (tutor == S::S6_q3_waitPM1) {
+        WaitForCoveredPallet(longIdle);
+        return;
+    }
+    if (tutor == S::S6_q3_waitPM4) {
+        WaitForPalletMerge(longIdle);
+        return;
+    }
     if (tutor == S::S6_q3_gen5 || tutor == S::S6_q3_gen6) {
         if (longIdle && !view->IsClickFingerActive())
             if (FieldObjectCell* gen = Find(Id().pallet4)) view->ShowClickOnObject(gen, false, false);
@@ -471,6 +483,52 @@ void TutorialController::OnIdle(float seconds) {
         else if (FieldObjectCell* chest = Find(Id().chest))
             view->ShowClickOnObject(chest, true, false);
     }
+}
+
+// The pallet steps must not wait for what the field can no longer give: with no covered
+// "palletwithmaterials01" left the first ends, and the merge finger shows a neighbour of the covered
+// one merged with its twin, which uncovers it.
+void TutorialController::WaitForCoveredPallet(bool longIdle) {
+    GameFieldDataController* store = Store();
+    if (!store) return;
+    const FieldObjectCell* covered = nullptr;
+    for (const auto& slot : store->ObjectCells())
+        if (slot && !slot->Available && slot->Id == Id().pallet1) {
+            covered = slot.get();
+            break;
+        }
+    if (!covered) {
+        FinishStep(S::S6_q3_waitPM1, 6, false);
+        return;
+    }
+    if (!longIdle || !_view || _view->IsMergeFingerActive()) return;
+    const int near[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+    for (const auto& d : near) {
+        FieldObjectCell* target = store->GetObject(covered->Collumn() + d[0], covered->Row() + d[1]).get();
+        if (!target || !target->CanMergeIn()) continue;
+        for (const auto& slot : store->ObjectCells())
+            if (slot && slot.get() != target && slot->Id == target->Id && slot->Active && slot->CanMergeIn()) {
+                _view->ShowMergeFinger(slot.get(), target);
+                return;
+            }
+    }
+}
+
+// Up the pallet chain to "palletwithmaterials04", the highest pair first; one already on the field,
+// or no pallet pair left to merge, ends the step.
+void TutorialController::WaitForPalletMerge(bool longIdle) {
+    if (Find(Id().pallet4)) {
+        FinishStep(S::S6_q3_waitPM4, 6, false);
+        return;
+    }
+    if (!_view) return;
+    for (const std::string* id : {&Id().pallet3, &Id().pallet2, &Id().pallet1})
+        if (_view->HintUpdateCells(*id)) {
+            if (longIdle && !_view->IsMergeFingerActive()) ShowMergeFingerForPassiveObjects();
+            return;
+        }
+    _view->HideMergeFinger();
+    FinishStep(S::S6_q3_waitPM4, 6, false);
 }
 
 void TutorialController::ShowMergeFingerForPassiveObjects() {
@@ -532,8 +590,10 @@ void TutorialController::ObjectInfoOnOpenChest(FieldObjectCell* cell) {
 void TutorialController::OnObjectActivate(FieldObjectCell* cell) {
     if (!cell || !DefaultMode()) return;
     const ETutorialStep step = Step();
-    if ((step == S::S6_q3_waitPM1 || step == S::S5_q3_gen4) && cell->Id == Id().pallet1)
+    if ((step == S::S6_q3_waitPM1 || step == S::S5_q3_gen4) && cell->Id == Id().pallet1) {
+        if (step == S::S6_q3_waitPM1 && _view) _view->HideMergeFinger();  // the uncovering finger's work is done
         FinishStep(S::S6_q3_waitPM1, 6, false);
+    }
 }
 
 void TutorialController::OnObjectFeeded(FieldObjectCell* /*cell*/) {

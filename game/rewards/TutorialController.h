@@ -103,6 +103,8 @@ private:
     void AfterFinishClickTutorial(ETutorialStep step, int group);
     void ShowSpeedUpTutor();
     void ShowMergeFingerForPassiveObjects();
+    void WaitForCoveredPallet(bool longIdle);
+    void WaitForPalletMerge(bool longIdle);
     // The step's line, once per step (after `delay` seconds when above 0).
     void ShowStepLine(const char* member, float delay);
     void HideAllFingers();

@@ -103,7 +103,18 @@ protected:
             }
         }
         if (step == "S7_get_chest") return "wait 1\ntap-button RewardItem\nwait 2\n";
-        if (step == "S8_new_level") return "wait 1\ntap-button Exp\nwait 2\ntap-button ClaimButton\nwait 3\n";
+        if (step == "S8_new_level") {
+            // The experience widget's finger shows once the level is up; until then the player
+            // takes the quests' rewards from the strip and collects the experience on the field.
+            if (Finger(doc, "ui").is_object())
+                return "wait 1\ntap-button Exp\nwait 2\ntap-button ClaimButton\nwait 3\n";
+            if (!doc["rewardQueue"].empty()) return "tap-button RewardItem\nwait 2\n";
+            for (auto& o : doc["field"])
+                if (o["chain"] == "exp" && o["available"] == true) {
+                    const std::string cell = o["col"].dump() + " " + o["row"].dump();
+                    return "tap-cell " + cell + "\ntap-cell " + cell + "\nwait 2\n";
+                }
+        }
         const json merge = Finger(doc, "merge");
         if (merge.is_object() && merge["cells"].size() == 2)
             return "drag " + Cell(merge["cells"][0]) + " " + Cell(merge["cells"][1]) + "\nwait 1\n";
@@ -111,13 +122,27 @@ protected:
         if (click.is_object() && !click["cells"].empty()) {
             const std::string cell = Cell(click["cells"][0]);
             if (step == "S9_open_chest") return "tap-cell " + cell + "\nwait 1\ntap-button OpenButton\nwait 3\n";
-            if (step == "S10_speed_up") return "tap-cell " + cell + "\nwait 1\ntap-button GemButton\nwait 2\n";
+            if (step == "S10_speed_up") return "tap-cell " + cell + "\nwait 1\ndismiss-dialogues\nwait 0.5\ntap-button GemButton\nwait 2\n";
             return "tap-cell " + cell + "\ntap-cell " + cell + "\nwait 1\n";
         }
-        if (Finger(doc, "ui").is_object()) {
+        if (const json ui = Finger(doc, "ui"); ui.is_object()) {
+            if (step == "S9_open_chest" && !ui["cells"].empty())
+                return "tap-cell " + Cell(ui["cells"][0]) + "\nwait 1\ntap-button OpenButton\nwait 3\n";
             if (step == "S9_open_chest") return "tap-button OpenButton\nwait 3\n";
-            if (step == "S10_speed_up") return "tap-button GemButton\nwait 2\n";
         }
+        // The speed-up step waits for a generator to run empty (chosen again after a restart, it
+        // points at the gem button), the backpack step for any object.
+        if (step == "S10_speed_up" || step == "S11_backpack") {
+            const json toolbox = Object(doc, "toolbox04");
+            if (toolbox.is_object()) {
+                const std::string cell = toolbox["col"].dump() + " " + toolbox["row"].dump();
+                if (step == "S10_speed_up" && !toolbox["reloadLeft"].is_null())
+                    return "tap-cell " + cell + "\nwait 1\ndismiss-dialogues\nwait 0.5\ntap-button GemButton\nwait 2\n";
+                return "tap-cell " + cell + "\ntap-cell " + cell + "\nwait 1\n";
+            }
+        }
+        // Rewards wait in the strip until the player takes them.
+        if (!doc["rewardQueue"].empty()) return "tap-button RewardItem\nwait 2\n";
         // No finger yet: the idle hint shows one after a few still seconds.
         return "wait 6\n";
     }
@@ -125,40 +150,59 @@ protected:
     std::map<std::string, json> quests, objects;
 };
 
-TEST_F(TutorialRunTest, ANewPlayerIsLedThroughTheFirstTwoQuestsAndTheToolboxSteps) {
-    // The shipped first field starts its pallets uncovered, so nothing ever uncovers
-    // "palletwithmaterials01" and the pallet step that follows waits; the run goes up to it.
-    const std::string last = "S6_q3_waitPM1";
+TEST_F(TutorialRunTest, ANewPlayerIsLedThroughEveryStepOfTheShippedContent) {
+    const std::string last = "S11_backpack";
     json doc = Play("wait 1\n");
     ASSERT_TRUE(doc.is_object());
     std::vector<std::string> seen;
+    json atPalletGenerator;  // the field when the pallet generator's step begins
     int stuck = 0;
-    for (int round = 0; round < 80 && doc.is_object() && doc["tutorialStep"] != last; ++round) {
+    for (int round = 0; round < 160 && doc.is_object() && doc["tutorialStep"] != last; ++round) {
         const std::string step = doc["tutorialStep"].is_string() ? doc["tutorialStep"].get<std::string>() : "none";
         if (seen.empty() || seen.back() != step) {
             seen.push_back(step);
             stuck = 0;
         }
+        if (step == "S6_q3_gen5" && atPalletGenerator.is_null()) atPalletGenerator = doc;
         ASSERT_LT(++stuck, 6) << "no way on from " << step << ": " << doc["tutorialFingers"] << " " << doc["popups"]
-                              << " " << doc["quests"] << " " << doc["wallet"] << " " << Object(doc, "toolbox04") << " "
-                              << doc["dialogue"];
+                              << " " << doc["quests"] << " " << doc["wallet"] << " " << doc["rewardQueue"] << " "
+                              << Object(doc, "toolbox04") << " " << doc["dialogue"];
         const std::string act = Act(doc);
         SCOPED_TRACE(step + ": " + act);
         doc = Play(act);
     }
     ASSERT_TRUE(doc.is_object());
     ASSERT_EQ(doc["tutorialStep"], last) << "went through: " << json(seen);
-    // Every step on the way was reported once, in order; both quests renovated their slots.
-    EXPECT_EQ(Reports(), (std::vector<std::string>{
-                             "1_s1_dog", "1_s1_merge1", "1_s1_merge2", "1_s1_merge3", "2_s2_q1_gen1", "2_s2_q1_merge1",
-                             "2_s2_q1_merge2", "3_s3_q1_complete", "4_s4_q2_gen1", "4_s4_q2_gen2", "4_s4_q2_gen3",
-                             "4_s4_q2_merge1", "4_s4_q2_merge2", "4_s4_q2_merge3", "4_s4_q2_merge4",
-                             "4_s4_q2_complete", "5_s5_q3_gen1", "5_s5_q3_gen2", "5_s5_q3_gen3", "5_s5_q3_gen4"}));
-    EXPECT_EQ(doc["location"]["slots"], json::parse("[1,1,0,0,0]"));
-    // The toolbox gave one object per tap all along: twelve, less the eight taps.
-    const json toolbox = Object(doc, "toolbox04");
+    // Every step on the way was reported once, in order; the three quests renovated their slots.
+    EXPECT_EQ(Reports(),
+              (std::vector<std::string>{
+                  "1_s1_dog",          "1_s1_merge1",       "1_s1_merge2",         "1_s1_merge3",
+                  "2_s2_q1_gen1",      "2_s2_q1_merge1",    "2_s2_q1_merge2",      "3_s3_q1_complete",
+                  "4_s4_q2_gen1",      "4_s4_q2_gen2",      "4_s4_q2_gen3",        "4_s4_q2_merge1",
+                  "4_s4_q2_merge2",    "4_s4_q2_merge3",    "4_s4_q2_merge4",      "4_s4_q2_complete",
+                  "5_s5_q3_gen1",      "5_s5_q3_gen2",      "5_s5_q3_gen3",        "5_s5_q3_gen4",
+                  "6_s6_q3_waitpm1",   "6_s6_q3_waitpm4",   "6_s6_q3_gen5",        "6_s6_q3_gen6",
+                  "6_s6_q3_merge1",    "6_s6_q3_merge2",    "6_s6_q3_complete",    "7_s7_get_chest",
+                  "7_s7_obj_from_chest", "8_s8_new_level",  "9_s9_open_chest",     "10_s10_speed_up"}));
+    EXPECT_EQ(doc["location"]["slots"], json::parse("[1,1,1,0,0]"));
+    EXPECT_EQ(doc["wallet"]["level"], 2) << "claimed in the level popup";
+    // The covered pallet was uncovered and merged up into the generator the next steps point at;
+    // the toolbox gave one object per tap all along: twelve, less the eight taps.
+    ASSERT_TRUE(atPalletGenerator.is_object()) << "went through: " << json(seen);
+    const json pallet = Object(atPalletGenerator, "palletwithmaterials04");
+    ASSERT_TRUE(pallet.is_object());
+    EXPECT_EQ(pallet["active"], true);
+    for (auto& o : atPalletGenerator["field"]) EXPECT_FALSE(o["id"] == "palletwithmaterials01" && o["available"] == false);
+    const json toolbox = Object(atPalletGenerator, "toolbox04");
     ASSERT_TRUE(toolbox.is_object());
     EXPECT_TRUE(toolbox["reloadLeft"].is_null()) << "not emptied by eight taps";
+    // The backpack step: the next object added ends the chain and switches the backpack on.
+    doc = Play(Act(doc));
+    ASSERT_TRUE(doc.is_object());
+    EXPECT_NE(doc["tutorialStep"], last);
+    const auto reports = Reports();
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back(), "11_s11_backpack");
 }
 
 }  // namespace

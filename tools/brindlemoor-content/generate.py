@@ -402,7 +402,8 @@ def side_icons(chains):
 def levels_table():
     rows = [{"level": 1, "exp": 0}]
     for n in range(2, 51):
-        exp = 20 if n == 2 else int(20 + 12 * (n - 2) + 1.8 * (n - 2) ** 2)
+        # The first three quests give 9 experience: the tutorial's first level-up comes right after them.
+        exp = 8 if n == 2 else int(20 + 12 * (n - 2) + 1.8 * (n - 2) ** 2)
         coins = "coins02" if n < 10 else "coins03" if n < 25 else "coins04"
         rewards = [coins, "energy01" if n < 20 else "energy02"]
         if n == 2:
@@ -427,7 +428,7 @@ def initial_field():
         ("stone01", 3, 5, False, False), ("stone01", 3, 3, False, False), ("wt01_screwdriver", 5, 6, False, False),
         ("glass01", 0, 4, False, False), ("glass01", 0, 5, False, False), ("plant01", 6, 3, False, False),
         ("plant01", 6, 4, False, False),
-        ("palletwithmaterials01", 1, 4, True, False), ("palletwithmaterials01", 5, 4, True, False),
+        ("palletwithmaterials01", 1, 4, True, False), ("palletwithmaterials01", 5, 4, False, True),
         ("palletwithmaterials02", 1, 5, True, False), ("palletwithmaterials03", 5, 5, True, False),
         ("palletwithmaterials03", 3, 6, True, False),
         ("wood02", 1, 3, True, False), ("stone02", 5, 3, True, False), ("brick01", 2, 6, True, False),
@@ -728,6 +729,14 @@ def balance_configs():
                   "COINS": 50 * day}
         bundle.update(extra)
         rewards.append(bundle)
+    # The leaderboard's places (Configs/LeaderboardConfig names their reward ids).
+    rewards += [
+        {"uid": "rw_lb_1", "id": "r_leaderboard_1", "active": True, "style": "WINNER", "COINS": 1500, "GEM": 50},
+        {"uid": "rw_lb_3", "id": "r_leaderboard_3", "active": True, "style": "GOLD", "COINS": 800, "GEM": 25},
+        {"uid": "rw_lb_10", "id": "r_leaderboard_10", "active": True, "style": "SILVER", "COINS": 400, "GEM": 10},
+        {"uid": "rw_lb_100", "id": "r_leaderboard_100", "active": True, "style": "GREEN", "COINS": 150,
+         "ENERGY": 20},
+    ]
     conditions = [{"uid": "c_lang_ru", "id": "language_russian", "field": "LANGUAGE", "relation": "EQUALS",
                    "value": "Russian"}]
     return {"Tasks": tasks, "Rewards": rewards, "Conditions": conditions}

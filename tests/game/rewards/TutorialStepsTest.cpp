@@ -210,6 +210,7 @@ TEST_F(TutorialStepsTest, NoPairOfWoodLeftEndsTheMergeStepAtTheNextIdleCall) {
 
 TEST_F(TutorialStepsTest, ThePalletActivatedAheadFinishesTheWaitStep) {
     auto pallet = Put("palletwithmaterials01", 1, 1);
+    Put("palletwithmaterials01", 0, 1)->SetActive(false);  // a pair to merge keeps the next step waiting
     Put("toolbox04", 2, 4);
     OpenAt(S::S5_q3_gen4);
     Tutorial().OnObjectActivate(pallet.get());
@@ -222,6 +223,58 @@ TEST_F(TutorialStepsTest, ThePalletActivatedAheadFinishesTheWaitStep) {
     EXPECT_EQ(TutorialController::Step(), S::S6_q3_waitPM4);
     Idle(2.5);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "ShowNarrativeTutorial_Step5_01"), 1);
+}
+
+TEST_F(TutorialStepsTest, ThePalletStepsShowTheWayAndNeverWaitForWhatTheFieldCannotGive) {
+    // A covered pallet: the finger merges its neighbour with that one's twin, which uncovers it.
+    auto covered = Put("palletwithmaterials01", 3, 3);
+    covered->Available = false;
+    Put("wood01", 3, 4);
+    Put("wood01", 5, 6);
+    auto locked = Put("palletwithmaterials01", 0, 0);
+    locked->SetActive(false);
+    Put("palletwithmaterials02", 1, 0)->SetActive(false);
+    OpenAt(S::S6_q3_waitPM1);
+    Idle(1.3);
+    EXPECT_EQ(TutorialController::Step(), S::S6_q3_waitPM1);
+    EXPECT_EQ(Overlay().MergeCells(), (game::UITutorial::Cells{{5, 6}, {3, 4}}));
+    DragCells(5, 6, 3, 4);
+    EXPECT_TRUE(covered->Available);
+    EXPECT_EQ(TutorialController::Step(), S::S6_q3_waitPM4);
+    // Up the chain: the uncovered pallet onto the locked one, then onto the next.
+    Idle(1.3);
+    EXPECT_EQ(Overlay().MergeCells(), (game::UITutorial::Cells{{3, 3}, {0, 0}}));
+    DragCells(3, 3, 0, 0);
+    Idle(1.3);
+    EXPECT_EQ(Overlay().MergeCells(), (game::UITutorial::Cells{{0, 0}, {1, 0}}));
+    EXPECT_EQ(TutorialController::Step(), S::S6_q3_waitPM4);
+
+    struct Case {
+        const char* name;
+        S step;
+        std::vector<const char*> field;  // active objects at (0, 0), (1, 0), ...
+        std::vector<std::string> reports;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"nothing covered left", S::S6_q3_waitPM1, {"palletwithmaterials01", "palletwithmaterials01"},
+              {"6_s6_q3_waitpm1"}},
+             {"the fourth pallet made before", S::S6_q3_waitPM4, {"palletwithmaterials04"}, {"6_s6_q3_waitpm4"}},
+             {"no pallet pair to merge", S::S6_q3_waitPM4, {"palletwithmaterials02"}, {"6_s6_q3_waitpm4"}},
+         }) {
+        SCOPED_TRACE(c.name);
+        ResetFlags();
+        for (const auto& slot : Store().ObjectCells())
+            if (slot) Store().RemoveObjectFromField(slot.get());
+        for (size_t i = 0; i < c.field.size(); ++i) Put(c.field[i], static_cast<int>(i), 0);
+        DoneUpTo(c.step);
+        Tutorial().CheckNewTutorStep();
+        ASSERT_EQ(TutorialController::Step(), c.step);
+        const size_t before = Reports().size();
+        Idle(0.1);
+        const auto reports = Reports();
+        EXPECT_EQ(std::vector<std::string>(reports.begin() + static_cast<long>(before), reports.end()), c.reports);
+        EXPECT_NE(TutorialController::Step(), c.step);
+    }
 }
 
 TEST_F(TutorialStepsTest, TheChestStepWaitsForTheOpeningNotTheArrival) {
