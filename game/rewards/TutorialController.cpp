@@ -37,6 +37,7 @@ struct Ids {
     std::string screwdriver = O::Screwdriver;
     std::string spatula = O::Spatula;
     std::string trowel = O::Trowel;
+    std::string blade = O::Blade;
     std::string pallet1 = O::Pallet1;
     std::string pallet2 = O::Pallet2;
     std::string pallet3 = O::Pallet3;
@@ -439,6 +440,9 @@ void TutorialController::OnIdle(float seconds) {
         !view->IsMergeFingerActive()) {
         if (step == S::S2_q1_merge1) view->HintUpdateCells(Id().screwdriver);
         if (step == S::S2_q1_merge2) view->HintUpdateCells(Id().spatula);
+        // The blade steps make the second quest's object: the blades first, else any pair.
+        if ((step == S::S4_q2_merge1 || step == S::S4_q2_merge2) && longIdle && !view->HintUpdateCells(Id().blade))
+            view->HintUpdateCells(std::string());
         if (longIdle) ShowMergeFingerForPassiveObjects();
         return;
     }
@@ -521,10 +525,11 @@ void TutorialController::WaitForPalletMerge(bool longIdle) {
         FinishStep(S::S6_q3_waitPM4, 6, false);
         return;
     }
-    if (!_view) return;
+    // Searched once per showing: a failed search stops the hint, so each tick would restart it.
+    if (!_view || !longIdle || _view->IsMergeFingerActive()) return;
     for (const std::string* id : {&Id().pallet3, &Id().pallet2, &Id().pallet1})
         if (_view->HintUpdateCells(*id)) {
-            if (longIdle && !_view->IsMergeFingerActive()) ShowMergeFingerForPassiveObjects();
+            ShowMergeFingerForPassiveObjects();
             return;
         }
     _view->HideMergeFinger();

@@ -173,13 +173,14 @@ TEST_F(TutorialRunTest, ANewPlayerIsLedThroughEveryStepOfTheShippedContent) {
     }
     ASSERT_TRUE(doc.is_object());
     ASSERT_EQ(doc["tutorialStep"], last) << "went through: " << json(seen);
-    // Every step on the way was reported once, in order; the three quests renovated their slots.
+    // Every step on the way was reported once, in order (the second blade step skipped: both blades
+    // went into the first merge); the three quests renovated their slots.
     EXPECT_EQ(Reports(),
               (std::vector<std::string>{
                   "1_s1_dog",          "1_s1_merge1",       "1_s1_merge2",         "1_s1_merge3",
                   "2_s2_q1_gen1",      "2_s2_q1_merge1",    "2_s2_q1_merge2",      "3_s3_q1_complete",
                   "4_s4_q2_gen1",      "4_s4_q2_gen2",      "4_s4_q2_gen3",        "4_s4_q2_merge1",
-                  "4_s4_q2_merge2",    "4_s4_q2_merge3",    "4_s4_q2_merge4",      "4_s4_q2_complete",
+                  "4_s4_q2_merge3",    "4_s4_q2_merge4",    "4_s4_q2_complete",
                   "5_s5_q3_gen1",      "5_s5_q3_gen2",      "5_s5_q3_gen3",        "5_s5_q3_gen4",
                   "6_s6_q3_waitpm1",   "6_s6_q3_waitpm4",   "6_s6_q3_gen5",        "6_s6_q3_gen6",
                   "6_s6_q3_merge1",    "6_s6_q3_merge2",    "6_s6_q3_complete",    "7_s7_get_chest",

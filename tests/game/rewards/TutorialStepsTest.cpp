@@ -177,6 +177,24 @@ TEST_F(TutorialStepsTest, TheMergeFingerShowsThePairAndThePlayerMergesIt) {
     EXPECT_FALSE(FingerOn(Overlay()._mergeFinger.get()));
 }
 
+TEST_F(TutorialStepsTest, TheBladeStepsPointAtTheBladesBeforeAnyOtherPair) {
+    Put("wood01", 0, 0);
+    Put("wood01", 1, 0)->SetActive(false);  // a locked twin: the idle hint's first choice otherwise
+    Put("st01_blade", 4, 4);
+    Put("st01_blade", 6, 6);
+    Put("st01_blade", 5, 0)->SetActive(false);  // keeps the blade steps in the chain
+    OpenAt(S::S4_q2_merge1);
+    Idle(3.0);
+    ASSERT_TRUE(Overlay().IsMergeFingerActive());
+    const auto cells = Overlay().MergeCells();
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(DragCells(cells[0].first, cells[0].second, cells[1].first, cells[1].second), "merge into st02_saw");
+    EXPECT_EQ(TutorialController::Step(), S::S4_q2_merge2);
+    // No blade pair left: any pair.
+    Idle(3.0);
+    EXPECT_EQ(Overlay().MergeCells(), (game::UITutorial::Cells{{0, 0}, {1, 0}}));
+}
+
 TEST_F(TutorialStepsTest, TheClickFingerLeadsToTheGeneratorAndItsUseEndsTheStep) {
     auto toolbox = Put("toolbox04", 2, 4);
     OpenAt(S::S2_q1_gen1);
@@ -270,7 +288,7 @@ TEST_F(TutorialStepsTest, ThePalletStepsShowTheWayAndNeverWaitForWhatTheFieldCan
         Tutorial().CheckNewTutorStep();
         ASSERT_EQ(TutorialController::Step(), c.step);
         const size_t before = Reports().size();
-        Idle(0.1);
+        Idle(2.0);  // past the last pallet finger's glide
         const auto reports = Reports();
         EXPECT_EQ(std::vector<std::string>(reports.begin() + static_cast<long>(before), reports.end()), c.reports);
         EXPECT_NE(TutorialController::Step(), c.step);
