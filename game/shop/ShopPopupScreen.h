@@ -1,9 +1,10 @@
 #pragma once
 // The base of the shop popups: the cover that blocks one during a purchase, the store's events it
 // listens to while shown, a purchase and a failed one's message, its place among the shown shop
-// popups, and the close of the shops that list products (`T` gives ShopType, CloseActionName and
-// OpenReason() for it).
+// popups, and the open and close of the shops that list products (`T` gives ShopType, OpenActionName,
+// CloseActionName, OpenReason() and SetShopItemsActive for them).
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -19,6 +20,8 @@
 #include "game/shop/EInAppPurchaseItem.h"
 #include "game/shop/IShopPopup.h"
 #include "game/shop/InAppPurchasesManager.h"
+#include "game/shop/ShopButtonUI.h"
+#include "game/shop/ShopDataConfigs.h"
 #include "game/shop/ShopPopups.h"
 #include "game/shop/UIRewardedAdsOfferScreen.h"
 #include "platform/store/PurchaseFailureReason.h"
@@ -89,6 +92,30 @@ protected:
             DeactivateBlockImage();
             ShowErrorMessage(EMessageType::PurchaseError);
         }
+    }
+
+    // The product buttons show the store's prices; with `bindClicks` (once) a click buys the product.
+    void ShowProducts(std::vector<engine::Ref<ShopButtonUI>>& buttons, bool bindClicks) {
+        ShopDataConfigs* catalogue = ShopDataConfigs::Instance();
+        for (auto& ref : buttons) {
+            ShopButtonUI* button = ref.get();
+            if (!button) continue;
+            if (bindClicks)
+                button->onClick.AddListener(this,
+                                            [this](EInAppPurchaseItem id) { static_cast<T*>(this)->OnBuyClick(id); });
+            button->SetShopInfo(catalogue ? catalogue->GetStoreItemByItemId(button->ItemId()).get() : nullptr);
+        }
+    }
+
+    // The before-show of a shop that lists products, once it is the real popup: the store's events
+    // afresh, and the open reported.
+    void BeforeShopShow() {
+        UnsubscribeStoreEvents();
+        SubscribeStoreEvents();
+        static_cast<T*>(this)->SetShopItemsActive(false);
+        this->ReportShow(EScreenId::Shop, T::OpenReason());
+        AppEventsController::LogAction(EAppEvent::StoreEnable);
+        AnalyticsController::TrackShopAction(T::ShopType, T::OpenActionName, T::OpenReason(), EAnalyticsFlags::AppMetrica);
     }
 
     // The after-hide of a shop that lists products. Only a real show is reported closed; the

@@ -16,14 +16,12 @@
 #include "game/config/ShopOfferItemModel.h"
 #include "game/config/GameConfigModel.h"
 #include "game/config/TweenVariablesConfig.h"
-#include "game/core/AppEventsController.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/LocalizationManager.h"
 #include "game/core/PlayerDataController.h"
 #include "game/field/GameDataController.h"
 #include "game/field/UIRewardQueueController.h"
 #include "game/locations/NarrativeController.h"
-#include "game/online/AnalyticsController.h"
 #include "game/rewards/TutorialController.h"
 #include "game/screens/LocalizationParamsManager.h"
 #include "game/screens/ScreenBuild.h"
@@ -55,8 +53,6 @@ constexpr engine::Vector2 kListSize{920, 1440};
 constexpr engine::Vector2 kCardSize{270, 330};
 constexpr float kCardGap = 30;
 const engine::Color kTextColor(0.35f, 0.22f, 0.12f, 1);
-
-void Post(EAppEvent e) { AppEventsController::LogAction(e); }
 
 engine::Button* FindByName(const std::string& what, engine::Button* b) {
     return b && b->gameObject()->name() == what ? b : nullptr;
@@ -194,16 +190,6 @@ void UIObjectsShopScreen::OnStarted() {
         if (auto* ad = ref.get()) ad->OnAdsWatched.AddListener(this, [this] { OnAdsWatched(); });
 }
 
-void UIObjectsShopScreen::UpdateShopItems(bool init) {
-    ShopDataConfigs* catalogue = ShopDataConfigs::Instance();
-    for (auto& ref : _shopButtons) {
-        ShopButtonUI* button = ref.get();
-        if (!button) continue;
-        if (init) button->onClick.AddListener(this, [this](EInAppPurchaseItem id) { OnBuyClick(id); });
-        button->SetShopInfo(catalogue ? catalogue->GetStoreItemByItemId(button->ItemId()).get() : nullptr);
-    }
-}
-
 void UIObjectsShopScreen::ShowShop(EShopReason shopReason, EShopReason commonReason, bool animated, bool force) {
     if (IsResourcesWrapper()) {
         UIObjectsShopScreen* target = Load();
@@ -231,12 +217,7 @@ void UIObjectsShopScreen::ShowShop(EShopReason shopReason, EShopReason commonRea
 void UIObjectsShopScreen::OnBeforeShow() {
     IResourcesPopupScreen::OnBeforeShow();
     if (IsResourcesWrapper()) return;
-    UnsubscribeStoreEvents();
-    SubscribeStoreEvents();
-    SetShopItemsActive(false);
-    ReportShow(EScreenId::Shop, OpenReason());
-    Post(EAppEvent::StoreEnable);
-    AnalyticsController::TrackShopAction(ShopType, OpenActionName, OpenReason(), EAnalyticsFlags::AppMetrica);
+    BeforeShopShow();
     for (auto& ref : _adsButtons)
         if (auto* ad = ref.get()) ad->InitWithReward(EInventoryItem::ENERGY, RemoteConfigValues::energy_rw_count());
     _adsWatched = false;

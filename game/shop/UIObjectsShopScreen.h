@@ -58,7 +58,7 @@ public:
     ~UIObjectsShopScreen() override;
 
     virtual void ShowShop(EShopReason shopReason, EShopReason commonReason, bool animated, bool force);
-    virtual void UpdateShopItems(bool init);
+    virtual void UpdateShopItems(bool init) { ShowProducts(_shopButtons, init); }
     virtual void SetShopItemsActive(bool /*active*/) {}
     virtual void OnBuyClick(EInAppPurchaseItem item) { OnBuyClick(item, ""); }
     virtual void OnBuyClick(EInAppPurchaseItem item, const std::string& offer) { BuyProduct(item, offer); }

@@ -5,8 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/core/AppEventsController.h"
-#include "game/online/AnalyticsController.h"
 #include "game/shop/InAppPurchasesManager.h"
 #include "game/shop/ShopButtonWithCountUI.h"
 #include "game/shop/ShopDataConfigs.h"
@@ -24,8 +22,6 @@ namespace {
 
 constexpr engine::Vector2 kPanelSize{980, 1560};
 constexpr engine::Vector2 kListSize{920, 1330};
-
-void Post(EAppEvent e) { AppEventsController::LogAction(e); }
 
 }  // namespace
 
@@ -79,25 +75,10 @@ void UIShopScreen::OnStarted() {
         if (auto* ad = ref.get()) ad->OnAdsWatched.AddListener(this, [this] { OnAdsWatched(); });
 }
 
-void UIShopScreen::UpdateShopItems(bool init) {
-    ShopDataConfigs* catalogue = ShopDataConfigs::Instance();
-    for (auto& ref : _shopButtons) {
-        ShopButtonUI* button = ref.get();
-        if (!button) continue;
-        if (init) button->onClick.AddListener(this, [this](EInAppPurchaseItem id) { OnBuyClick(id); });
-        button->SetShopInfo(catalogue ? catalogue->GetStoreItemByItemId(button->ItemId()).get() : nullptr);
-    }
-}
-
 void UIShopScreen::OnBeforeShow() {
     IResourcesPopupScreen::OnBeforeShow();
     if (IsResourcesWrapper()) return;
-    UnsubscribeStoreEvents();
-    SubscribeStoreEvents();
-    SetShopItemsActive(false);
-    ReportShow(EScreenId::Shop, OpenReason());
-    Post(EAppEvent::StoreEnable);
-    AnalyticsController::TrackShopAction(ShopType, OpenActionName, OpenReason(), EAnalyticsFlags::AppMetrica);
+    BeforeShopShow();
     UIShopAdsRewardButton::CheckAll(_adsButtons);
     _adsWatched = false;
     SetShopInfo();

@@ -45,7 +45,7 @@ public:
 
     virtual void ShowShop(EInventoryItem item, EShopReason shopReason, EShopReason commonReason, bool animated,
                           bool force);
-    virtual void UpdateShopItems(bool init);
+    virtual void UpdateShopItems(bool init) { ShowProducts(_shopButtons, init); }
     virtual void SetShopItemsActive(bool /*active*/) {}
     virtual void OnBuyClick(EInAppPurchaseItem item) { BuyProduct(item); }
     void OnPurchaseSuccess(const InAppResponse& response) override;
