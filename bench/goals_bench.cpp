@@ -35,25 +35,14 @@
 #include "game/screens/ScrollPaginator.h"
 #include "game/screens/UITopBarManager.h"
 #include "bench/AllocationCounter.h"
+#include "bench/BusyFieldScreen.h"
 #include "BuildPaths.h"
 
 namespace {
 
 // A runtime in a fresh folder with the game scene's screens, the wallet and the goals switched on.
-struct GoalsScreens {
-    std::string dir;
-    std::unique_ptr<engine::Runtime> rt;
-
-    GoalsScreens() {
-        engine::Log::SetConsoleEnabled(false);
-        dir = (std::filesystem::temp_directory_path() / ("brindlemoor-goals-bench-" + std::to_string(::getpid()))).string();
-        std::filesystem::create_directories(dir);
-        engine::RuntimeOptions options;
-        options.dataDir = dir;
-        options.assetsDir = BRINDLEMOOR_SOURCE_ASSETS;
-        rt = std::make_unique<engine::Runtime>(options);
-        engine::InstallTextMeasurer(*rt);
-        engine::InstallSpriteSizes(*rt);
+struct GoalsScreens : bench_screens::BenchRuntime {
+    GoalsScreens() : BenchRuntime("brindlemoor-goals-bench-") {
         // An active scene of its own, as the game's "L2_Game": the bus and the goals live there.
         rt->Scenes().RegisterScene("Bench", [](engine::Scene&) {});
         rt->Scenes().LoadScene("Bench");
@@ -63,14 +52,6 @@ struct GoalsScreens {
         game::GameScreens::PlaceInScene(rt->Scenes().DontDestroyScene());
         if (auto* bar = game::UITopBarManager::Instance()) bar->Show(true, false);
         Frames(60);
-    }
-    ~GoalsScreens() {
-        rt.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) rt->Frame(1.f / 60.f);
     }
 };
 

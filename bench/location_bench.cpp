@@ -30,6 +30,7 @@
 #include "game/locations/LocationUpgradesViewController.h"
 #include "game/locations/ResourcesLocationLoader.h"
 #include "game/screens/GameScreens.h"
+#include "bench/BusyFieldScreen.h"
 #include "tests/game/field/FieldFixture.h"
 #include "BuildPaths.h"
 
@@ -45,49 +46,15 @@ double ThreadCpuMs() {
 }
 
 // A runtime with the game scene's screens and the location scene, location 8 finished and shown.
-struct LocationScreen {
-    std::string dir;
-    std::unique_ptr<engine::Runtime> rt;
-    std::shared_ptr<game::GameConfigModel> bundle = field_test::MakeBundle();
-    game::LocationScreenManager* view = nullptr;
-
-    LocationScreen() {
-        engine::Log::SetConsoleEnabled(false);
-        dir = (std::filesystem::temp_directory_path() / ("brindlemoor-bench-location-" + std::to_string(::getpid())))
-                  .string();
-        std::filesystem::create_directories(dir);
-        engine::RuntimeOptions options;
-        options.dataDir = dir;
-        options.assetsDir = BRINDLEMOOR_SOURCE_ASSETS;
-        rt = std::make_unique<engine::Runtime>(options);
-        engine::InstallTextMeasurer(*rt);
-        engine::InstallSpriteSizes(*rt);
-        game::GameDataController::SetConfigProvider(
-            [this](game::EGameMode) -> std::shared_ptr<const game::GameConfigModel> { return bundle; });
-        game::GameDataController::InitGameDataWithGameMode(game::EGameMode::Default);
-        auto* locations = game::GameDataController::LocationDataController();
-        while (locations->CurrentLocationId() < game::LocationDataController::LastLocation) locations->IncLocation();
-        for (auto slot : game::LocationUpgradesItems::GetItemKeys())
-            locations->CurrentLocationItem()->UpgradesItems()->SetUpgradeState(slot, game::EUpgradeState::Fourth);
-        game::GameScreens::PlaceInScene(rt->Scenes().DontDestroyScene());
-        rt->Scenes().RegisterScene("Location", &game::LocationScreenManager::BuildScene);
-        rt->Scenes().LoadScene("Location");
-        Frames(2);
-        view = game::LocationScreenManager::Instance();
-        if (!view) return;
-        view->Initialize();
-        view->LoadLocation(locations->CurrentLocationItemPtr(), false, {});
-        view->SwitchToLocationScreen(false, false, false, {}, {}, game::EUpgradeItem::None);
-        Frames(90);  // arrived, the bars up
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) rt->Frame(1.f / 60.f);
-    }
-    ~LocationScreen() {
-        rt.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+struct LocationScreen : bench_screens::LocationSceneScreen {
+    LocationScreen()
+        : LocationSceneScreen("brindlemoor-bench-location-", [] {
+              auto* locations = game::GameDataController::LocationDataController();
+              while (locations->CurrentLocationId() < game::LocationDataController::LastLocation)
+                  locations->IncLocation();
+              for (auto slot : game::LocationUpgradesItems::GetItemKeys())
+                  locations->CurrentLocationItem()->UpgradesItems()->SetUpgradeState(slot, game::EUpgradeState::Fourth);
+          }) {}
 };
 
 void BM_LocationFrame(benchmark::State& state) {

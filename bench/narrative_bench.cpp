@@ -24,6 +24,7 @@
 #include "game/locations/NarrativeUI.h"
 #include "game/screens/GameScreens.h"
 #include "game/screens/ScreenBuild.h"
+#include "bench/BusyFieldScreen.h"
 #include "tests/game/field/FieldFixture.h"
 #include "AllocationCounter.h"
 #include "BuildPaths.h"
@@ -35,45 +36,8 @@ const std::string kPage =
     "The mill grinds again! Jane is painting up on Orchard Hill, and the apples are waiting. Let's see "
     "what we can do there before the first frost comes, shall we? Go!";
 
-struct DialogueScreen {
-    std::string dir;
-    std::unique_ptr<engine::Runtime> rt;
-    std::shared_ptr<game::GameConfigModel> bundle = field_test::MakeBundle();
-    game::LocationScreenManager* view = nullptr;
-
-    DialogueScreen() {
-        engine::Log::SetConsoleEnabled(false);
-        dir = (std::filesystem::temp_directory_path() / ("brindlemoor-bench-dialogue-" + std::to_string(::getpid()))).string();
-        std::filesystem::create_directories(dir);
-        engine::RuntimeOptions options;
-        options.dataDir = dir;
-        options.assetsDir = BRINDLEMOOR_SOURCE_ASSETS;
-        rt = std::make_unique<engine::Runtime>(options);
-        engine::InstallTextMeasurer(*rt);
-        engine::InstallSpriteSizes(*rt);
-        game::GameDataController::SetConfigProvider(
-            [this](game::EGameMode) -> std::shared_ptr<const game::GameConfigModel> { return bundle; });
-        game::GameDataController::InitGameDataWithGameMode(game::EGameMode::Default);
-        game::GameScreens::PlaceInScene(rt->Scenes().DontDestroyScene());
-        rt->Scenes().RegisterScene("Location", &game::LocationScreenManager::BuildScene);
-        rt->Scenes().LoadScene("Location");
-        Frames(2);
-        view = game::LocationScreenManager::Instance();
-        if (!view) return;
-        view->Initialize();
-        auto* locations = game::GameDataController::LocationDataController();
-        view->LoadLocation(locations->CurrentLocationItemPtr(), false, {});
-        view->SwitchToLocationScreen(false, false, false, {}, {}, game::EUpgradeItem::None);
-        Frames(90);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) rt->Frame(1.f / 60.f);
-    }
-    ~DialogueScreen() {
-        rt.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+struct DialogueScreen : bench_screens::LocationSceneScreen {
+    DialogueScreen() : LocationSceneScreen("brindlemoor-bench-dialogue-") {}
 };
 
 void StartPage() {

@@ -36,6 +36,7 @@
 #include "game/screens/UIChainsAlbumScreen.h"
 #include "game/screens/UISettingsScreen.h"
 #include "game/screens/UITopBarManager.h"
+#include "bench/BusyFieldScreen.h"
 #include "bench/SoftwareFrames.h"
 #include "BuildPaths.h"
 
@@ -43,25 +44,10 @@ namespace {
 
 // A runtime in a fresh folder: the shipped default game, its field screen, the game scene's
 // screens and the top bar.
-struct ShippedGameScreens {
-    std::string dir;
-    std::unique_ptr<engine::Runtime> rt;
-    std::shared_ptr<const game::GameConfigModel> bundle;
-
-    ShippedGameScreens() {
-        engine::Log::SetConsoleEnabled(false);
-        dir = (std::filesystem::temp_directory_path() / ("brindlemoor-popups-bench-" + std::to_string(::getpid())))
-                  .string();
-        std::filesystem::create_directories(dir);
-        engine::RuntimeOptions options;
-        options.dataDir = dir;
-        options.assetsDir = BRINDLEMOOR_SOURCE_ASSETS;
-        rt = std::make_unique<engine::Runtime>(options);
-        engine::InstallTextMeasurer(*rt);
-        engine::InstallSpriteSizes(*rt);
-        bundle = game::GameConfig::GetByPath(game::GameConfig::TemplatePath())->MakeConfigForGameMode(game::EGameMode::Default);
-        game::GameDataController::SetConfigProvider(
-            [this](game::EGameMode) -> std::shared_ptr<const game::GameConfigModel> { return bundle; });
+struct ShippedGameScreens : bench_screens::BenchRuntime {
+    ShippedGameScreens() : BenchRuntime("brindlemoor-popups-bench-") {
+        UseBalance(
+            game::GameConfig::GetByPath(game::GameConfig::TemplatePath())->MakeConfigForGameMode(game::EGameMode::Default));
         engine::GameObject::Create("Root")->AddComponent<game::ApplicationController>()->InitAfterFRC();
         game::LocalizationManager::Initialize();
         game::GameDataController::InitGameDataWithGameMode(game::EGameMode::Default);
@@ -70,14 +56,6 @@ struct ShippedGameScreens {
         rt->Scenes().LoadScene("Field");
         if (auto* bar = game::UITopBarManager::Instance()) bar->Show(true, false);
         Frames(60);
-    }
-    ~ShippedGameScreens() {
-        rt.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) rt->Frame(1.f / 60.f);
     }
     // Every object id of the shipped objects table, in table order.
     std::vector<std::string> ObjectIds(size_t most) const {

@@ -21,6 +21,7 @@
 #include "game/rewards/TutorialData.h"
 #include "game/screens/FieldScreen.h"
 #include "bench/AllocationCounter.h"
+#include "bench/BusyFieldScreen.h"
 #include "tests/game/rewards/TutorialRows.h"
 #include "BuildPaths.h"
 
@@ -29,24 +30,10 @@ namespace {
 using game::ETutorialStep;
 using game::TutorialController;
 
-struct TutorialField {
-    std::string dir;
-    std::unique_ptr<engine::Runtime> rt;
-    std::shared_ptr<game::GameConfigModel> bundle = field_test::MakeBundleOf(tutorial_test::TutorialRows(field_test::Rows()));
-
-    explicit TutorialField(ETutorialStep step) {
-        engine::Log::SetConsoleEnabled(false);
-        dir = (std::filesystem::temp_directory_path() / ("brindlemoor-bench-tutorial-" + std::to_string(::getpid())))
-                  .string();
-        std::filesystem::create_directories(dir);
-        engine::RuntimeOptions options;
-        options.dataDir = dir;
-        options.assetsDir = BRINDLEMOOR_SOURCE_ASSETS;
-        rt = std::make_unique<engine::Runtime>(options);
-        engine::InstallTextMeasurer(*rt);
-        engine::InstallSpriteSizes(*rt);
-        game::GameDataController::SetConfigProvider(
-            [this](game::EGameMode) -> std::shared_ptr<const game::GameConfigModel> { return bundle; });
+struct TutorialField : bench_screens::BenchRuntime {
+    explicit TutorialField(ETutorialStep step)
+        : BenchRuntime("brindlemoor-bench-tutorial-",
+                       field_test::MakeBundleOf(tutorial_test::TutorialRows(field_test::Rows()))) {
         game::GameDataController::InitGameDataWithGameMode(game::EGameMode::Default);
         auto* store = game::GameDataController::GameFieldDataController();
         store->LastActiveDate = rt->Clock().NowLocal();
@@ -68,12 +55,7 @@ struct TutorialField {
         }
         rt->Scenes().RegisterScene("Field", &game::FieldScreen::BuildScene);
         rt->Scenes().LoadScene("Field");
-        for (int i = 0; i < 60; ++i) rt->Frame(1.f / 60.f);
-    }
-    ~TutorialField() {
-        rt.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
+        Frames(60);
     }
 };
 

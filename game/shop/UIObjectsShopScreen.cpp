@@ -16,22 +16,17 @@
 #include "game/config/ShopOfferItemModel.h"
 #include "game/config/GameConfigModel.h"
 #include "game/config/TweenVariablesConfig.h"
-#include "game/core/AppEventsController.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/LocalizationManager.h"
 #include "game/core/PlayerDataController.h"
-#include "game/core/SoundManager.h"
 #include "game/field/GameDataController.h"
 #include "game/field/UIRewardQueueController.h"
 #include "game/locations/NarrativeController.h"
-#include "game/online/AnalyticsController.h"
 #include "game/rewards/TutorialController.h"
-#include "game/screens/GameStrings.h"
 #include "game/screens/LocalizationParamsManager.h"
 #include "game/screens/ScreenBuild.h"
 #include "game/screens/SpriteDataConfigs.h"
 #include "game/screens/UIGameManager.h"
-#include "game/screens/UIMessagesScreen.h"
 #include "game/screens/UITutorFinger.h"
 #include "game/shop/InAppPurchasesManager.h"
 #include "game/shop/PromDayItemsContainer.h"
@@ -42,7 +37,6 @@
 #include "game/shop/ShopDataController.h"
 #include "game/shop/ShopPopups.h"
 #include "game/shop/UIAddEnergyScreen.h"
-#include "game/shop/UIRewardedAdsOfferScreen.h"
 #include "game/shop/UIShopAdsRewardButton.h"
 #include "game/shop/UIShopLayout.h"
 #include "game/shop/UIShopObjectExchangeIncPriceButton.h"
@@ -59,8 +53,6 @@ constexpr engine::Vector2 kListSize{920, 1440};
 constexpr engine::Vector2 kCardSize{270, 330};
 constexpr float kCardGap = 30;
 const engine::Color kTextColor(0.35f, 0.22f, 0.12f, 1);
-
-void Post(EAppEvent e) { AppEventsController::LogAction(e); }
 
 engine::Button* FindByName(const std::string& what, engine::Button* b) {
     return b && b->gameObject()->name() == what ? b : nullptr;
@@ -198,16 +190,6 @@ void UIObjectsShopScreen::OnStarted() {
         if (auto* ad = ref.get()) ad->OnAdsWatched.AddListener(this, [this] { OnAdsWatched(); });
 }
 
-void UIObjectsShopScreen::UpdateShopItems(bool init) {
-    ShopDataConfigs* catalogue = ShopDataConfigs::Instance();
-    for (auto& ref : _shopButtons) {
-        ShopButtonUI* button = ref.get();
-        if (!button) continue;
-        if (init) button->onClick.AddListener(this, [this](EInAppPurchaseItem id) { OnBuyClick(id); });
-        button->SetShopInfo(catalogue ? catalogue->GetStoreItemByItemId(button->ItemId()).get() : nullptr);
-    }
-}
-
 void UIObjectsShopScreen::ShowShop(EShopReason shopReason, EShopReason commonReason, bool animated, bool force) {
     if (IsResourcesWrapper()) {
         UIObjectsShopScreen* target = Load();
@@ -235,12 +217,7 @@ void UIObjectsShopScreen::ShowShop(EShopReason shopReason, EShopReason commonRea
 void UIObjectsShopScreen::OnBeforeShow() {
     IResourcesPopupScreen::OnBeforeShow();
     if (IsResourcesWrapper()) return;
-    UnsubscribeStoreEvents();
-    SubscribeStoreEvents();
-    SetShopItemsActive(false);
-    ReportShow(EScreenId::Shop, OpenReason());
-    Post(EAppEvent::StoreEnable);
-    AnalyticsController::TrackShopAction(ShopType, OpenActionName, OpenReason(), EAnalyticsFlags::AppMetrica);
+    BeforeShopShow();
     for (auto& ref : _adsButtons)
         if (auto* ad = ref.get()) ad->InitWithReward(EInventoryItem::ENERGY, RemoteConfigValues::energy_rw_count());
     _adsWatched = false;
@@ -274,33 +251,13 @@ void UIObjectsShopScreen::OnBeforeHide() {
     SetShopItemsActive(false);
 }
 
-void UIObjectsShopScreen::OnAfterHide() {
-    if (!IsResourcesWrapper() && _showEvent) {
-        AnalyticsController::TrackPopup(EScreenId::Shop, OpenReason(), _purchaseDone, EAnalyticsFlags::AppMetrica);
-        ReportHide(EScreenId::Shop);
-        Post(EAppEvent::StoreDisable);
-        AnalyticsController::TrackShopAction(ShopType, CloseActionName, OpenReason(), EAnalyticsFlags::AppMetrica);
-        UnsubscribeStoreEvents();
-        if (!_adsWatched) UIRewardedAdsOfferScreen::CheckOnShopClosed(ShopType);
-    }
-    ShopPopups::Hidden(this);
-    IResourcesPopupScreen::OnAfterHide();
-}
-
 void UIObjectsShopScreen::DrawDevGUIContent() {
     IResourcesPopupScreen::DrawDevGUIContent();
     UIShopLayout::DrawDevContent(*this);
 }
 
-void UIObjectsShopScreen::OnCloseClick() {
-    if (ScreenState() != EScreenState::OPEN) return;
-    IResourcesPopupScreen::OnCloseClick();
-}
-
 void UIObjectsShopScreen::OnDestroyed() {
-    ShopPopups::Hidden(this);
-    IResourcesPopupScreen::OnDestroyed();
-    UnsubscribeStoreEvents();
+    ShopPopupScreen::OnDestroyed();
     if (_shopBoxesContainer) _shopBoxesContainer->Dispose();
     _saleItemsContainer.reset();
     _shopBoxesContainer.reset();
@@ -317,48 +274,11 @@ void UIObjectsShopScreen::Update() {
     if (_promDayItemsContainer) _promDayItemsContainer->Update();
 }
 
-void UIObjectsShopScreen::SubscribeStoreEvents() {
-    auto* store = InAppPurchasesManager::Instance();
-    if (!store) return;
-    store->onInitialized.Add(this, [this] { SetShopInfo(); });
-    store->onPurchaseSucceed.Add(this, &UIObjectsShopScreen::OnPurchaseSuccess);
-    store->onPurchaseFailed.Add(this, &UIObjectsShopScreen::OnPurchaseFailed);
-}
-
-void UIObjectsShopScreen::UnsubscribeStoreEvents() {
-    if (!engine::Runtime::HasCurrent() || !InAppPurchasesManager::HasInstance()) return;
-    auto* store = InAppPurchasesManager::Instance();
-    if (!store) return;
-    store->onInitialized.Remove(this);
-    store->onPurchaseSucceed.Remove(this, &UIObjectsShopScreen::OnPurchaseSuccess);
-    store->onPurchaseFailed.Remove(this, &UIObjectsShopScreen::OnPurchaseFailed);
-}
-
-void UIObjectsShopScreen::OnBuyClick(EInAppPurchaseItem item, const std::string& offer) {
-    if (auto* sound = SoundManager::Instance()) sound->PlaySound(ESound::button_buy_gold);
-    ActivateBlockImage();
-    auto* store = InAppPurchasesManager::Instance();
-    if (!store || !store->MakePurchase(InAppDataRequest(item, EScreenId::Shop, offer))) {
-        DeactivateBlockImage();
-        ShowErrorMessage(EMessageType::PurchaseError);
-    }
-}
-
 void UIObjectsShopScreen::OnPurchaseSuccess(const InAppResponse& response) {
     if (auto* panel = _specialOffersPanel.get()) panel->CheckPurchaseSuccess(response);
     _purchaseDone = true;
     HideFinger(false);
     DeactivateBlockImage();
-}
-
-void UIObjectsShopScreen::OnPurchaseFailed(const BaseShopItem*, platform::PurchaseFailureReason reason) {
-    if (!IsBlocked()) return;
-    DeactivateBlockImage();
-    if (reason != platform::PurchaseFailureReason::UserCancelled) ShowErrorMessage(EMessageType::PurchaseError);
-}
-
-void UIObjectsShopScreen::ShowErrorMessage(EMessageType type) {
-    UIMessagesScreen::ShowMessage(GameStrings::GetLocalizedMessageText(type), true, {});
 }
 
 void UIObjectsShopScreen::OnExchangeSuccess() {
@@ -421,19 +341,6 @@ void UIObjectsShopScreen::OnObjectGet(const std::string& objectId, engine::Trans
                                         FlyTarget(), time)
         .SetEase(tv ? tv->ShopObjectFlyEase : engine::Ease::InOutSine)
         .SetTarget(fly);
-}
-
-void UIObjectsShopScreen::ActivateBlockImage() {
-    if (auto* block = _blockImage.get()) block->SetActive(true);
-}
-
-void UIObjectsShopScreen::DeactivateBlockImage() {
-    if (auto* block = _blockImage.get()) block->SetActive(false);
-}
-
-bool UIObjectsShopScreen::IsBlocked() const {
-    const auto* block = _blockImage.get();
-    return block && block->activeSelf();
 }
 
 engine::GameObject* UIObjectsShopScreen::FindShopButton(const std::string& what) {

@@ -12,12 +12,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
-#include "game/screens/EMessageType.h"
 #include "game/screens/IResourcesPopupScreen.h"
 #include "game/shop/EInAppPurchaseItem.h"
 #include "game/shop/EShopReason.h"
-#include "game/shop/IShopPopup.h"
-#include "platform/store/PurchaseFailureReason.h"
+#include "game/shop/ShopPopupScreen.h"
 
 namespace engine {
 class Button;
@@ -30,7 +28,6 @@ class Transform;
 
 namespace game {
 
-class BaseShopItem;
 struct InAppResponse;
 class LocalizationParamsManager;
 class PromDayItemsContainer;
@@ -44,7 +41,7 @@ class UIShopSaleExchangeButton;
 class UISpecialOffersPanel;
 class UITutorFinger;
 
-class UIObjectsShopScreen : public IResourcesPopupScreen<UIObjectsShopScreen>, public IShopPopup {
+class UIObjectsShopScreen : public ShopPopupScreen<UIObjectsShopScreen> {
 public:
     static constexpr ResourceScreenInfo RESOURCE{"Screens/UIObjectsShopScreen", "ObjectsShopScreen", 139};
     static constexpr const char* ShopType = "object_shop";
@@ -61,18 +58,12 @@ public:
     ~UIObjectsShopScreen() override;
 
     virtual void ShowShop(EShopReason shopReason, EShopReason commonReason, bool animated, bool force);
-    virtual void UpdateShopItems(bool init);
+    virtual void UpdateShopItems(bool init) { ShowProducts(_shopButtons, init); }
     virtual void SetShopItemsActive(bool /*active*/) {}
     virtual void OnBuyClick(EInAppPurchaseItem item) { OnBuyClick(item, ""); }
-    virtual void OnBuyClick(EInAppPurchaseItem item, const std::string& offer);
-    virtual void SubscribeStoreEvents();
-    virtual void UnsubscribeStoreEvents();
-    virtual void OnPurchaseSuccess(const InAppResponse& response);
-    virtual void OnPurchaseFailed(const BaseShopItem* item, platform::PurchaseFailureReason reason);
-    virtual void ActivateBlockImage();
-    virtual void DeactivateBlockImage();
-    virtual void SetShopInfo() { UpdateShopItems(false); }
-    virtual void ShowErrorMessage(EMessageType type);
+    virtual void OnBuyClick(EInAppPurchaseItem item, const std::string& offer) { BuyProduct(item, offer); }
+    void OnPurchaseSuccess(const InAppResponse& response) override;
+    void SetShopInfo() override { UpdateShopItems(false); }
     // The paid early refresh of the sale and the offers.
     void TryUpdateSaleItems();
     // The ads' reward button calls it once its ad was watched.
@@ -83,15 +74,14 @@ public:
     void OnBeforeShow() override;
     void OnAfterShow() override;
     void OnBeforeHide() override;
-    void OnAfterHide() override;
+    void OnAfterHide() override { AfterShopHide(_purchaseDone, _adsWatched); }
     void OnDestroyed() override;
-    void OnCloseClick() override;
+    void OnCloseClick() override { CloseWhenOpen(); }
     void DrawDevGUIContent() override;
     void Update() override;
     void WriteDumpEntry(nlohmann::json& entry) override;
 
     std::string ShopPopupName() const override { return "objects"; }
-    bool IsBlocked() const override;
     engine::GameObject* FindShopButton(const std::string& what) override;
 
     bool PurchaseDone() const { return _purchaseDone; }
@@ -100,7 +90,6 @@ public:
     static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 
     // Set by the builder.
-    engine::Ref<engine::GameObject> _blockImage;
     std::vector<engine::Ref<ShopButtonUI>> _shopButtons;
     std::vector<engine::Ref<UIShopAdsRewardButton>> _adsButtons;
     engine::Ref<engine::ScrollRect> _scrollbar;

@@ -8,14 +8,11 @@
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/LocalizationManager.h"
-#include "game/core/SoundManager.h"
 #include "game/field/FieldObjectCell.h"
 #include "game/field/UIObjectInfoPanel.h"
 #include "game/online/AnalyticsController.h"
-#include "game/screens/GameStrings.h"
 #include "game/screens/ScreenBuild.h"
 #include "game/screens/UIGameManager.h"
-#include "game/screens/UIMessagesScreen.h"
 #include "game/shop/InAppPurchasesManager.h"
 #include "game/shop/ShopButtonWithCountUI.h"
 #include "game/shop/ShopDataConfigs.h"
@@ -128,66 +125,10 @@ void UIShopGemsScreen::OnAdsWatched() {
     Hide(true, false);
 }
 
-void UIShopGemsScreen::OnBuyClick(EInAppPurchaseItem item) {
-    if (auto* sound = SoundManager::Instance()) sound->PlaySound(ESound::button_buy_gold);
-    ActivateBlockImage();
-    auto* store = InAppPurchasesManager::Instance();
-    if (!store || !store->MakePurchase(InAppDataRequest(item, EScreenId::Shop))) {
-        DeactivateBlockImage();
-        ShowErrorMessage(EMessageType::PurchaseError);
-    }
-}
-
 void UIShopGemsScreen::OnPurchaseSuccess(const InAppResponse&) {
     // The gems are the store's start-up subscribers'; a purchase does not speed the generator up.
     _purchaseDone = true;
     DeactivateBlockImage();
-}
-
-void UIShopGemsScreen::OnPurchaseFailed(const BaseShopItem*, platform::PurchaseFailureReason reason) {
-    if (!IsBlocked()) return;
-    DeactivateBlockImage();
-    if (reason != platform::PurchaseFailureReason::UserCancelled) ShowErrorMessage(EMessageType::PurchaseError);
-}
-
-void UIShopGemsScreen::ShowErrorMessage(EMessageType type) {
-    UIMessagesScreen::ShowMessage(GameStrings::GetLocalizedMessageText(type), true, {});
-}
-
-void UIShopGemsScreen::SubscribeStoreEvents() {
-    auto* store = InAppPurchasesManager::Instance();
-    if (!store) return;
-    store->onInitialized.Add(this, [this] { SetShopInfo(); });
-    store->onPurchaseSucceed.Add(this, &UIShopGemsScreen::OnPurchaseSuccess);
-    store->onPurchaseFailed.Add(this, &UIShopGemsScreen::OnPurchaseFailed);
-}
-
-void UIShopGemsScreen::UnsubscribeStoreEvents() {
-    if (!engine::Runtime::HasCurrent() || !InAppPurchasesManager::HasInstance()) return;
-    auto* store = InAppPurchasesManager::Instance();
-    if (!store) return;
-    store->onInitialized.Remove(this);
-    store->onPurchaseSucceed.Remove(this, &UIShopGemsScreen::OnPurchaseSuccess);
-    store->onPurchaseFailed.Remove(this, &UIShopGemsScreen::OnPurchaseFailed);
-}
-
-void UIShopGemsScreen::OnDestroyed() {
-    ShopPopups::Hidden(this);
-    IResourcesPopupScreen::OnDestroyed();
-    UnsubscribeStoreEvents();
-}
-
-void UIShopGemsScreen::ActivateBlockImage() {
-    if (auto* block = _blockImage.get()) block->SetActive(true);
-}
-
-void UIShopGemsScreen::DeactivateBlockImage() {
-    if (auto* block = _blockImage.get()) block->SetActive(false);
-}
-
-bool UIShopGemsScreen::IsBlocked() const {
-    const auto* block = _blockImage.get();
-    return block && block->activeSelf();
 }
 
 engine::GameObject* UIShopGemsScreen::FindShopButton(const std::string& what) {

@@ -9,12 +9,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
-#include "game/screens/EMessageType.h"
 #include "game/screens/IResourcesPopupScreen.h"
 #include "game/shop/EInAppPurchaseItem.h"
 #include "game/shop/EShopReason.h"
-#include "game/shop/IShopPopup.h"
-#include "platform/store/PurchaseFailureReason.h"
+#include "game/shop/ShopPopupScreen.h"
 
 namespace engine {
 class Button;
@@ -23,13 +21,12 @@ class GameObject;
 
 namespace game {
 
-class BaseShopItem;
 class FieldObjectCell;
 struct InAppResponse;
 class ShopButtonUI;
 class UIShopExchangeButton;
 
-class UIShopGemsScreen : public IResourcesPopupScreen<UIShopGemsScreen>, public IShopPopup {
+class UIShopGemsScreen : public ShopPopupScreen<UIShopGemsScreen> {
 public:
     static constexpr ResourceScreenInfo RESOURCE{"Screens/UIShopGemsScreen", "ShopGemsScreen", 141};
 
@@ -41,14 +38,8 @@ public:
     using IResourcesPopupScreen::Show;
 
     virtual void ShowGems(FieldObjectCell* generator, EShopReason reason, bool animated, bool force);
-    virtual void OnBuyClick(EInAppPurchaseItem item);
-    virtual void ActivateBlockImage();
-    virtual void DeactivateBlockImage();
-    virtual void ShowErrorMessage(EMessageType type);
-    virtual void OnPurchaseSuccess(const InAppResponse& response);
-    virtual void OnPurchaseFailed(const BaseShopItem* item, platform::PurchaseFailureReason reason);
-    virtual void SubscribeStoreEvents();
-    virtual void UnsubscribeStoreEvents();
+    virtual void OnBuyClick(EInAppPurchaseItem item) { BuyProduct(item); }
+    void OnPurchaseSuccess(const InAppResponse& response) override;
     // The ads' reward button calls it once its ad was watched.
     void OnAdsWatched();
 
@@ -56,11 +47,9 @@ public:
     void OnBeforeShow() override;
     void OnBeforeHide() override;
     void OnAfterHide() override;
-    void OnDestroyed() override;
     void WriteDumpEntry(nlohmann::json& entry) override;
 
     std::string ShopPopupName() const override { return "gems"; }
-    bool IsBlocked() const override;
     engine::GameObject* FindShopButton(const std::string& what) override;
 
     bool PurchaseDone() const { return _purchaseDone; }
@@ -69,7 +58,6 @@ public:
     static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 
     // Set by the builder. The ads' reward buttons go into the ads slot.
-    engine::Ref<engine::GameObject> _blockImage;
     engine::Ref<engine::Button> _shopButton;
     engine::Ref<ShopButtonUI> _inappButton;
     engine::Ref<engine::GameObject> _adsSlot;
@@ -80,7 +68,7 @@ private:
         engine::Event<FieldObjectCell*, EShopReason, bool, bool> OnShowRequested;
     };
     static StaticState& Statics() { return engine::Runtime::Current().Singletons().Get<StaticState>(); }
-    void SetShopInfo();
+    void SetShopInfo() override;
     void OnExchangeSuccess() { _purchaseDone = true; }
     void GoToShop();
 

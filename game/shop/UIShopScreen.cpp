@@ -5,11 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/core/AppEventsController.h"
-#include "game/core/SoundManager.h"
-#include "game/online/AnalyticsController.h"
-#include "game/screens/GameStrings.h"
-#include "game/screens/UIMessagesScreen.h"
 #include "game/shop/InAppPurchasesManager.h"
 #include "game/shop/ShopButtonWithCountUI.h"
 #include "game/shop/ShopDataConfigs.h"
@@ -17,7 +12,6 @@
 #include "game/shop/ShopPopups.h"
 #include "game/shop/UIAddEnergyScreen.h"
 #include "game/shop/UIEnergyOffers.h"
-#include "game/shop/UIRewardedAdsOfferScreen.h"
 #include "game/shop/UIShopAdsRewardButton.h"
 #include "game/shop/UIShopExchangeButton.h"
 #include "game/shop/UIShopLayout.h"
@@ -28,8 +22,6 @@ namespace {
 
 constexpr engine::Vector2 kPanelSize{980, 1560};
 constexpr engine::Vector2 kListSize{920, 1330};
-
-void Post(EAppEvent e) { AppEventsController::LogAction(e); }
 
 }  // namespace
 
@@ -83,25 +75,10 @@ void UIShopScreen::OnStarted() {
         if (auto* ad = ref.get()) ad->OnAdsWatched.AddListener(this, [this] { OnAdsWatched(); });
 }
 
-void UIShopScreen::UpdateShopItems(bool init) {
-    ShopDataConfigs* catalogue = ShopDataConfigs::Instance();
-    for (auto& ref : _shopButtons) {
-        ShopButtonUI* button = ref.get();
-        if (!button) continue;
-        if (init) button->onClick.AddListener(this, [this](EInAppPurchaseItem id) { OnBuyClick(id); });
-        button->SetShopInfo(catalogue ? catalogue->GetStoreItemByItemId(button->ItemId()).get() : nullptr);
-    }
-}
-
 void UIShopScreen::OnBeforeShow() {
     IResourcesPopupScreen::OnBeforeShow();
     if (IsResourcesWrapper()) return;
-    UnsubscribeStoreEvents();
-    SubscribeStoreEvents();
-    SetShopItemsActive(false);
-    ReportShow(EScreenId::Shop, OpenReason());
-    Post(EAppEvent::StoreEnable);
-    AnalyticsController::TrackShopAction(ShopType, OpenActionName, OpenReason(), EAnalyticsFlags::AppMetrica);
+    BeforeShopShow();
     UIShopAdsRewardButton::CheckAll(_adsButtons);
     _adsWatched = false;
     SetShopInfo();
@@ -111,19 +88,6 @@ void UIShopScreen::OnBeforeShow() {
 void UIShopScreen::OnBeforeHide() {
     IResourcesPopupScreen::OnBeforeHide();
     SetShopItemsActive(false);
-}
-
-void UIShopScreen::OnAfterHide() {
-    if (!IsResourcesWrapper() && _showEvent) {
-        AnalyticsController::TrackPopup(EScreenId::Shop, OpenReason(), _purchaseDone, EAnalyticsFlags::AppMetrica);
-        ReportHide(EScreenId::Shop);
-        Post(EAppEvent::StoreDisable);
-        AnalyticsController::TrackShopAction(ShopType, CloseActionName, OpenReason(), EAnalyticsFlags::AppMetrica);
-        UnsubscribeStoreEvents();
-        if (!_adsWatched) UIRewardedAdsOfferScreen::CheckOnShopClosed(ShopType);
-    }
-    ShopPopups::Hidden(this);
-    IResourcesPopupScreen::OnAfterHide();
 }
 
 void UIShopScreen::OnAdsWatched() {
@@ -138,71 +102,10 @@ void UIShopScreen::DrawDevGUIContent() {
     UIShopLayout::DrawDevContent(*this);
 }
 
-void UIShopScreen::OnCloseClick() {
-    if (ScreenState() != EScreenState::OPEN) return;
-    IResourcesPopupScreen::OnCloseClick();
-}
-
-void UIShopScreen::OnDestroyed() {
-    ShopPopups::Hidden(this);
-    IResourcesPopupScreen::OnDestroyed();
-    UnsubscribeStoreEvents();
-}
-
-void UIShopScreen::SubscribeStoreEvents() {
-    auto* store = InAppPurchasesManager::Instance();
-    if (!store) return;
-    store->onInitialized.Add(this, [this] { SetShopInfo(); });
-    store->onPurchaseSucceed.Add(this, &UIShopScreen::OnPurchaseSuccess);
-    store->onPurchaseFailed.Add(this, &UIShopScreen::OnPurchaseFailed);
-}
-
-void UIShopScreen::UnsubscribeStoreEvents() {
-    if (!engine::Runtime::HasCurrent() || !InAppPurchasesManager::HasInstance()) return;
-    auto* store = InAppPurchasesManager::Instance();
-    if (!store) return;
-    store->onInitialized.Remove(this);
-    store->onPurchaseSucceed.Remove(this, &UIShopScreen::OnPurchaseSuccess);
-    store->onPurchaseFailed.Remove(this, &UIShopScreen::OnPurchaseFailed);
-}
-
-void UIShopScreen::OnBuyClick(EInAppPurchaseItem item) {
-    if (auto* sound = SoundManager::Instance()) sound->PlaySound(ESound::button_buy_gold);
-    ActivateBlockImage();
-    auto* store = InAppPurchasesManager::Instance();
-    if (!store || !store->MakePurchase(InAppDataRequest(item, EScreenId::Shop))) {
-        DeactivateBlockImage();
-        ShowErrorMessage(EMessageType::PurchaseError);
-    }
-}
-
 void UIShopScreen::OnPurchaseSuccess(const InAppResponse&) {
     // The grant is the store's start-up subscribers'.
     _purchaseDone = true;
     DeactivateBlockImage();
-}
-
-void UIShopScreen::OnPurchaseFailed(const BaseShopItem*, platform::PurchaseFailureReason reason) {
-    if (!IsBlocked()) return;
-    DeactivateBlockImage();
-    if (reason != platform::PurchaseFailureReason::UserCancelled) ShowErrorMessage(EMessageType::PurchaseError);
-}
-
-void UIShopScreen::ShowErrorMessage(EMessageType type) {
-    UIMessagesScreen::ShowMessage(GameStrings::GetLocalizedMessageText(type), true, {});
-}
-
-void UIShopScreen::ActivateBlockImage() {
-    if (auto* block = _blockImage.get()) block->SetActive(true);
-}
-
-void UIShopScreen::DeactivateBlockImage() {
-    if (auto* block = _blockImage.get()) block->SetActive(false);
-}
-
-bool UIShopScreen::IsBlocked() const {
-    const auto* block = _blockImage.get();
-    return block && block->activeSelf();
 }
 
 engine::GameObject* UIShopScreen::FindShopButton(const std::string& what) {

@@ -9,12 +9,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "game/rewards/EInventoryItem.h"
-#include "game/screens/EMessageType.h"
 #include "game/screens/IResourcesPopupScreen.h"
 #include "game/shop/EInAppPurchaseItem.h"
 #include "game/shop/EShopReason.h"
-#include "game/shop/IShopPopup.h"
-#include "platform/store/PurchaseFailureReason.h"
+#include "game/shop/ShopPopupScreen.h"
 
 namespace engine {
 class GameObject;
@@ -23,14 +21,13 @@ class ScrollRect;
 
 namespace game {
 
-class BaseShopItem;
 struct InAppResponse;
 class ShopButtonUI;
 class UIEnergyOffers;
 class UIShopAdsRewardButton;
 class UIShopExchangeButton;
 
-class UIShopScreen : public IResourcesPopupScreen<UIShopScreen>, public IShopPopup {
+class UIShopScreen : public ShopPopupScreen<UIShopScreen> {
 public:
     static constexpr ResourceScreenInfo RESOURCE{"Screens/UIShopScreen", "ShopScreen", 140};
     static constexpr const char* ShopType = "regular_shop";
@@ -48,29 +45,21 @@ public:
 
     virtual void ShowShop(EInventoryItem item, EShopReason shopReason, EShopReason commonReason, bool animated,
                           bool force);
-    virtual void UpdateShopItems(bool init);
+    virtual void UpdateShopItems(bool init) { ShowProducts(_shopButtons, init); }
     virtual void SetShopItemsActive(bool /*active*/) {}
-    virtual void OnBuyClick(EInAppPurchaseItem item);
-    virtual void SubscribeStoreEvents();
-    virtual void UnsubscribeStoreEvents();
-    virtual void OnPurchaseSuccess(const InAppResponse& response);
-    virtual void OnPurchaseFailed(const BaseShopItem* item, platform::PurchaseFailureReason reason);
-    virtual void ActivateBlockImage();
-    virtual void DeactivateBlockImage();
-    virtual void SetShopInfo() { UpdateShopItems(false); }
-    virtual void ShowErrorMessage(EMessageType type);
+    virtual void OnBuyClick(EInAppPurchaseItem item) { BuyProduct(item); }
+    void OnPurchaseSuccess(const InAppResponse& response) override;
+    void SetShopInfo() override { UpdateShopItems(false); }
 
     void OnStarted() override;
     void OnBeforeShow() override;
     void OnBeforeHide() override;
-    void OnAfterHide() override;
-    void OnDestroyed() override;
-    void OnCloseClick() override;
+    void OnAfterHide() override { AfterShopHide(_purchaseDone, _adsWatched); }
+    void OnCloseClick() override { CloseWhenOpen(); }
     void DrawDevGUIContent() override;
     void WriteDumpEntry(nlohmann::json& entry) override;
 
     std::string ShopPopupName() const override { return "regular"; }
-    bool IsBlocked() const override;
     engine::GameObject* FindShopButton(const std::string& what) override;
 
     bool PurchaseDone() const { return _purchaseDone; }
@@ -80,7 +69,6 @@ public:
     static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 
     // Set by the builder.
-    engine::Ref<engine::GameObject> _blockImage;
     std::vector<engine::Ref<ShopButtonUI>> _shopButtons;
     std::vector<engine::Ref<UIShopExchangeButton>> _exchangeButtons;
     std::vector<engine::Ref<UIShopAdsRewardButton>> _adsButtons;
