@@ -49,7 +49,9 @@ TEST(NarrativeCatalogueTest, HoldsTheMembersOnceWithEveryChainEndingInAMember) {
         // A line that leads into a question ends in one; the others in a line or a further link.
         EXPECT_EQ(e.kind == NarrativeCatalogue::Kind::LineToQuestion, next->kind == NarrativeCatalogue::Kind::Question) << e.member;
         // Links keep the backdrop, except the one that closes and reopens it.
-        if (std::string(e.member) != "ShownL2Anna1") EXPECT_FALSE(e.fullHide) << e.member;
+        if (std::string(e.member) != "ShownL2Anna1") {
+            EXPECT_FALSE(e.fullHide) << e.member;
+        }
     }
     EXPECT_EQ(NarrativeCatalogue::Find("ShowNothing"), nullptr);
 
