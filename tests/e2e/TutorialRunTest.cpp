@@ -40,6 +40,17 @@ protected:
         return nullptr;
     }
     static std::string Cell(const json& cell) { return cell[0].dump() + " " + cell[1].dump(); }
+    // A field object's cell, as the script commands take it.
+    static std::string Place(const json& object) { return object["col"].dump() + " " + object["row"].dump(); }
+    // Select, then use: a generator gives an object, a currency is collected.
+    static std::string Use(const std::string& cell) { return "tap-cell " + cell + "\ntap-cell " + cell + "\nwait 1\n"; }
+    // Select, then speed up with gems once the step's line is away.
+    static std::string SpeedUp(const std::string& cell) {
+        return "tap-cell " + cell + "\nwait 1\ndismiss-dialogues\nwait 0.5\ntap-button GemButton\nwait 2\n";
+    }
+    static std::string OpenChest(const std::string& cell) {
+        return "tap-cell " + cell + "\nwait 1\ntap-button OpenButton\nwait 3\n";
+    }
     static json Object(const json& doc, const std::string& id) {
         for (auto& o : doc["field"])
             if (o["id"] == id) return o;
@@ -79,8 +90,7 @@ protected:
         for (size_t i = 0; i < free.size(); ++i)
             for (size_t j = i + 1; j < free.size(); ++j)
                 if (free[i]["id"] == free[j]["id"])
-                    return "drag " + free[i]["col"].dump() + " " + free[i]["row"].dump() + " " + free[j]["col"].dump() +
-                           " " + free[j]["row"].dump() + "\nwait 1\n";
+                    return "drag " + Place(free[i]) + " " + Place(free[j]) + "\nwait 1\n";
         return {};
     }
 
@@ -110,10 +120,7 @@ protected:
                 return "wait 1\ntap-button Exp\nwait 2\ntap-button ClaimButton\nwait 3\n";
             if (!doc["rewardQueue"].empty()) return "tap-button RewardItem\nwait 2\n";
             for (auto& o : doc["field"])
-                if (o["chain"] == "exp" && o["available"] == true) {
-                    const std::string cell = o["col"].dump() + " " + o["row"].dump();
-                    return "tap-cell " + cell + "\ntap-cell " + cell + "\nwait 2\n";
-                }
+                if (o["chain"] == "exp" && o["available"] == true) return Use(Place(o));
         }
         const json merge = Finger(doc, "merge");
         if (merge.is_object() && merge["cells"].size() == 2)
@@ -121,25 +128,21 @@ protected:
         const json click = Finger(doc, "cell");
         if (click.is_object() && !click["cells"].empty()) {
             const std::string cell = Cell(click["cells"][0]);
-            if (step == "S9_open_chest") return "tap-cell " + cell + "\nwait 1\ntap-button OpenButton\nwait 3\n";
-            if (step == "S10_speed_up") return "tap-cell " + cell + "\nwait 1\ndismiss-dialogues\nwait 0.5\ntap-button GemButton\nwait 2\n";
-            return "tap-cell " + cell + "\ntap-cell " + cell + "\nwait 1\n";
+            if (step == "S9_open_chest") return OpenChest(cell);
+            if (step == "S10_speed_up") return SpeedUp(cell);
+            return Use(cell);
         }
         if (const json ui = Finger(doc, "ui"); ui.is_object()) {
-            if (step == "S9_open_chest" && !ui["cells"].empty())
-                return "tap-cell " + Cell(ui["cells"][0]) + "\nwait 1\ntap-button OpenButton\nwait 3\n";
+            if (step == "S9_open_chest" && !ui["cells"].empty()) return OpenChest(Cell(ui["cells"][0]));
             if (step == "S9_open_chest") return "tap-button OpenButton\nwait 3\n";
         }
         // The speed-up step waits for a generator to run empty (chosen again after a restart, it
         // points at the gem button), the backpack step for any object.
         if (step == "S10_speed_up" || step == "S11_backpack") {
             const json toolbox = Object(doc, "toolbox04");
-            if (toolbox.is_object()) {
-                const std::string cell = toolbox["col"].dump() + " " + toolbox["row"].dump();
-                if (step == "S10_speed_up" && !toolbox["reloadLeft"].is_null())
-                    return "tap-cell " + cell + "\nwait 1\ndismiss-dialogues\nwait 0.5\ntap-button GemButton\nwait 2\n";
-                return "tap-cell " + cell + "\ntap-cell " + cell + "\nwait 1\n";
-            }
+            if (toolbox.is_object())
+                return step == "S10_speed_up" && !toolbox["reloadLeft"].is_null() ? SpeedUp(Place(toolbox))
+                                                                                   : Use(Place(toolbox));
         }
         // Rewards wait in the strip until the player takes them.
         if (!doc["rewardQueue"].empty()) return "tap-button RewardItem\nwait 2\n";
@@ -197,7 +200,7 @@ TEST_F(TutorialRunTest, ANewPlayerIsLedThroughEveryStepOfTheShippedContent) {
     const json toolbox = Object(atPalletGenerator, "toolbox04");
     ASSERT_TRUE(toolbox.is_object());
     EXPECT_TRUE(toolbox["reloadLeft"].is_null()) << "not emptied by eight taps";
-    // The backpack step: the next object added ends the chain and switches the backpack on.
+    // The backpack step: the next object added ends it, the last of the chain.
     doc = Play(Act(doc));
     ASSERT_TRUE(doc.is_object());
     EXPECT_NE(doc["tutorialStep"], last);
